@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "world/int16.h"
+#include "world/rng.h"
+
+namespace sh {
+
+TEST(Rng, FollowsTheLinearCongruentialSequence) {
+    // x = x * 214013 + 2531011 (mod 2^32), output (x >> 16) & 32767, worked by hand from seed 0.
+    Rng rng(0);
+    EXPECT_EQ(rng.next(), 38);
+    EXPECT_EQ(rng.state(), 2531011u);
+    EXPECT_EQ(rng.next(), 7719);
+    EXPECT_EQ(rng.next(), 21238);
+    Rng one(1);
+    EXPECT_EQ(one.next(), 41);
+}
+
+TEST(Rng, BelowIsTheNextValueModuloN) {
+    Rng a(12345), b(12345);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.below(7), b.next() % 7);
+}
+
+TEST(Rng, ReseedFromClockReadsTheInjectedClock) {
+    std::uint32_t now = 500;
+    Rng rng(99, [&] { return now; });
+    rng.reseedFromClock();
+    EXPECT_EQ(rng.state(), 500u);
+    now = 77;
+    rng.reseedFromClock();
+    EXPECT_EQ(rng.state(), 77u);
+    Rng noClock(5);
+    noClock.reseedFromClock();
+    EXPECT_EQ(noClock.state(), 0u);
+}
+
+TEST(Int16, CountersWrapLike16BitArithmetic) {
+    std::int16_t c = 32767;
+    add16(c, 1);
+    EXPECT_EQ(c, -32768);
+    EXPECT_EQ(wrap16(65536 + 5), 5);
+    EXPECT_EQ(clamp16(130, 0, 120), 120);
+    EXPECT_EQ(clamp16(-3, 0, 120), 0);
+}
+
+}  // namespace sh
