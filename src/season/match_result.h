@@ -22,6 +22,9 @@ i16 skillTotal(const Player& p);
 // The summed skills of every player of `team` in the starting eleven (squadStatus 2).
 i16 teamStrength(const World& world, int team);
 
+// Every team's strength in one pass over the players: strengths[t] = teamStrength(world, t).
+void allTeamStrengths(const World& world, i16 (&strengths)[kTeamTableSize]);
+
 // Credits `goals` goals to players of `team` drawn from its squad; returns `goals`.
 int creditScorers(World& world, Rng& rng, int goals, int team);
 
@@ -31,5 +34,9 @@ void applyResult(World& world, Rng& rng, int nation, int day, int slot, ResultBo
 
 // Decides the match in the slot: score and scorers, then applyResult, then bookings and knocks.
 void simulateMatch(World& world, Rng& rng, int nation, int day, int slot, ResultBooking& booking);
+
+// The same with both teams' strengths already known.
+void simulateMatch(World& world, Rng& rng, int nation, int day, int slot, i16 homeStrength, i16 awayStrength,
+                   ResultBooking& booking);
 
 }  // namespace sh

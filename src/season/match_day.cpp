@@ -1,0 +1,164 @@
+#include "season/match_day.h"
+
+#include <algorithm>
+
+#include "season/fixtures.h"
+#include "season/match_result.h"
+#include "world/int16.h"
+#include "world/lineup.h"
+
+namespace sh {
+
+namespace {
+
+bool validPlayer(int p) { return p >= 0 && p < kPlayerCount; }
+
+// The user's team's keeper in squad slot `slot`, or nullptr without a valid team or player.
+Player* userKeeper(World& world, int slot) {
+    const int team = world.career.team;
+    if (team <= 0 || team >= kTeamTableSize) return nullptr;
+    const int p = world.teams[team].squad[slot];
+    return validPlayer(p) ? &world.players[p] : nullptr;
+}
+
+SeasonStats& currentSeason(World& world) {
+    return world.career.seasonStats[std::clamp<int>(world.saved.seasonIndex, 0, kSeasonCount - 1)];
+}
+
+// Form recovers for those who rested and wears for those who started; suspensions run down and
+// a third caution turns into a one-match suspension.
+void playersWeek(World& world, Rng& rng) {
+    for (Player& p : world.players) {
+        if (p.squadStatus == NotSelected) add16(p.form, 5 + rng.below(10));
+        if (p.form > 100) p.form = 100;
+        if (p.squadStatus == Starting && rng.below(10) < 2) add16(p.form, -rng.below(3));
+        if (p.form < 25) p.form = 25;
+        if (p.suspension > 0) --p.suspension;
+        p.squadStatus = NotSelected;
+        if (p.yellowCards == 3) {
+            add16(p.suspension, 1);
+            p.yellowCards = 0;
+        }
+    }
+}
+
+void chooseAllLineUps(World& world, Rng& rng) {
+    for (int t = 0; t < world.teamCount; ++t)
+        if (world.teams[t].status == 2) chooseLineUp(world, rng, t);
+}
+
+// Without the user, his team's slot-1 keeper keeps goal.
+void benchTheUser(World& world) {
+    world.players[0].squadStatus = Substitute;
+    if (Player* reserve = userKeeper(world, 1)) {
+        reserve->squadStatus = Starting;
+        add16(reserve->appearances, 1);
+    }
+    if (world.career.condition < 50) add16(currentSeason(world).injuries, 1);
+}
+
+void idleKeepersAndRatings(World& world, Rng& rng, int difficulty) {
+    const int user = world.career.team;
+    const int day = world.saved.leagueDay;
+    for (Player& p : world.players) {
+        const bool keeper = p.role == Goalkeeper;
+        if (keeper && p.team != user && p.squadStatus != Starting) add16(p.prestige, -(5 + 3 * difficulty));
+        if (p.squadStatus == Starting && !(keeper && p.team == user)) add16(p.appearances, 1);
+        if (p.appearances <= 0) continue;
+        p.rating = wrap16(4 + rng.below(4));
+        if (!keeper) {
+            if (p.goals > day / 2) p.rating = wrap16(6 + rng.below(3));
+            if (p.goals >= day) p.rating = wrap16(7 + rng.below(3));
+        } else if (p.goals <= p.appearances) {
+            p.rating = wrap16(7 + rng.below(3));
+        } else {
+            p.rating = wrap16(4 + rng.below(3));
+        }
+    }
+}
+
+// Every match of the day in every nation, except the user's own when he played it. Line-ups and
+// skills do not change while the day is played, so every strength is summed once.
+void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
+    static_assert(kTeamTableSize < 1000);
+    i16 strengths[kTeamTableSize];
+    allTeamStrengths(world, strengths);
+    const int user = world.career.team;
+    const int day = world.saved.leagueDay;
+    ResultBooking booking{userSitsOut, state.userResult};
+    for (int n = 0; n < kNationCount; ++n) {
+        if (day < 1 || day > lastLeagueDay(world, n) || day >= kRoundCount) continue;
+        const Round& round = world.nations[n].rounds[day];
+        const int slots = std::min(world.nations[n].leagueSize / 2, kMatchesPerRound);
+        for (int s = 0; s < slots; ++s) {
+            const int h = round.home[s], a = round.away[s];
+            const bool userMatch = h == user || a == user;
+            if (userMatch && world.players[0].squadStatus != Substitute) continue;
+            if (h < 0 || h >= kTeamTableSize || a < 0 || a >= kTeamTableSize) continue;
+            simulateMatch(world, rng, n, day, s, strengths[h], strengths[a], booking);
+        }
+    }
+    state.userResult = booking.userResult;
+}
+
+void capAppearances(World& world) {
+    const i16 day = world.saved.leagueDay;
+    for (Player& p : world.players)
+        if (p.appearances > day) p.appearances = day;
+}
+
+void findUserFixture(World& world, DayState& state) {
+    const int nation = world.career.leagueNation;
+    const int slot = fixtureSlotOf(world, nation, world.saved.leagueDay, world.career.team);
+    if (slot < 0) return;
+    const Round& round = world.nations[nation].rounds[world.saved.leagueDay];
+    state.homeTeam = round.home[slot];
+    state.awayTeam = round.away[slot];
+}
+
+void coachOpinion(World& world, Rng& rng) {
+    Career& c = world.career;
+    const SeasonStats& season = currentSeason(world);
+    const int r = season.rating;
+    if (r > 5 && rng.below(10) > 5) add16(c.coachOpinion, 1);
+    if (r < 6 && rng.below(10) > 5 && season.played > 0) add16(c.coachOpinion, -1);
+    c.coachOpinion = clamp16(c.coachOpinion, 1, 10);
+}
+
+void userWeek(World& world, Rng& rng, int difficulty) {
+    Career& c = world.career;
+    add16(c.attitudeWait, -1);
+    add16(c.trainingPoints, 2 + 3 * difficulty);
+    if (c.attitudeWait < 0) c.attitudeWait = 0;
+    coachOpinion(world, rng);
+    add16(c.condition, 1);
+    if (rng.below(8) < difficulty + 3 && c.coachOpinion > 3 && c.condition > 50)
+        add16(c.condition, -(c.age / 8 + rng.below(4)));
+    c.condition = clamp16(c.condition, 25, 100);
+}
+
+// The screens show the user in goal, his reserve on the bench and the third keeper out.
+void defaultKeeperOrder(World& world) {
+    world.players[0].squadStatus = Starting;
+    if (Player* reserve = userKeeper(world, 1)) reserve->squadStatus = Substitute;
+    if (Player* third = userKeeper(world, 2)) third->squadStatus = NotSelected;
+}
+
+}  // namespace
+
+void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day) {
+    playersWeek(world, rng);
+    chooseAllLineUps(world, rng);
+    if (options.userSitsOut) benchTheUser(world);
+    idleKeepersAndRatings(world, rng, options.difficulty);
+    playTheDay(world, rng, options.userSitsOut, day);
+    capAppearances(world);
+    findUserFixture(world, day);
+    add16(world.saved.leagueDay, 1);
+    day.trainingReminderShown = false;
+    day.notSelectedShown = false;
+    userWeek(world, rng, options.difficulty);
+    defaultKeeperOrder(world);
+}
+
+}  // namespace sh
