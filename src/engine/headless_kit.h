@@ -120,7 +120,9 @@ private:
     void advanceTo(std::uint32_t ms);
     void applyDue();
     void apply(const ScriptedInput& event);
-    void letGoIfScriptOver();
+    void queue(const WindowEvent& event);
+    void dispatchPending(std::size_t most);
+    void idle(std::uint32_t ms);
     Point toScreen(Point p) const;
 
     std::uint32_t now_;
@@ -128,6 +130,9 @@ private:
     std::uint32_t frameEnd_ = 0;
     std::multimap<std::uint32_t, ScriptedInput> byTime_;
     std::multimap<std::uint64_t, ScriptedInput> byFrame_;
+    std::deque<WindowEvent> pending_;
+    std::uint32_t idleMs_ = 0;  // virtual time waited since the last frame or scripted input
+    bool drawing_ = false;      // beginFrame ran since the last presentFrame
     bool keys_[key::Count] = {};
     int pointerX_ = 0, pointerY_ = 0;
     bool left_ = false, right_ = false;

@@ -89,8 +89,9 @@ struct Quad {
 enum class Blend { Opaque, Alpha };
 
 // One sound object: either an effect sample (loadSample/playSample) or the streamed music
-// (loadMusic/playMusic). Destroying it stops it and releases its memory. Every call is harmless on
-// an object whose loading failed, or when no audio device could be opened.
+// (loadMusic/playMusic). Destroying it stops it and releases its memory; destroy every Sound before
+// its Kit. Every call is harmless on an object whose loading failed, or when no audio device could
+// be opened.
 class Sound {
 public:
     virtual ~Sound() = default;
@@ -100,7 +101,7 @@ public:
     virtual bool loadSample(const std::string& path, int volume, bool loop, int copies) = 0;
     // Starts the next copy from its beginning at the sample's volume scaled by the effects master.
     virtual void playSample() = 0;
-    // Playback rate in Hz of the current copy.
+    // Playback rate in Hz of the current copy: the one the next playSample starts.
     virtual void setPlaybackRate(int hz) = 0;
 
     // Stops this object, reads the whole Ogg Vorbis file into memory for streaming. A file that is
@@ -168,8 +169,9 @@ public:
     virtual void showSystemCursor() = 0;  // both idempotent
     virtual void hideSystemCursor() = 0;
 
-    // Writes the frame being drawn to a file, scaled to width x height (0, 0: the window's size).
-    // False when the file cannot be written.
+    // Writes a picture of the window to a file, scaled to width x height (0, 0: the window's size):
+    // the frame being drawn when drawing has begun since the last presentFrame, else the frame
+    // last shown. False when the file cannot be written.
     virtual bool saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) = 0;
 
     // ---- pictures ------------------------------------------------------------------------------

@@ -1,0 +1,200 @@
+#include "engine/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sh {
+
+namespace {
+
+std::uint8_t toByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+
+// Multiplier for a byte: (b * m + 128) >> 8 gives round(b * factor) within one step.
+int toMultiplier(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 256;
+    return static_cast<int>(v * 256.0f + 0.5f);
+}
+
+inline std::uint8_t modulate(int byte, int multiplier) { return static_cast<std::uint8_t>((byte * multiplier + 128) >> 8); }
+
+// dst = src * a + dst * (1 - a), a in 0..255.
+inline std::uint8_t mix(int src, int dst, int a) {
+    const int x = src * a + dst * (255 - a) + 128;
+    return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+}
+
+struct Multipliers {
+    int r, g, b, a;
+    bool identity() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+};
+
+Multipliers multipliers(Colour c) { return {toMultiplier(c.r), toMultiplier(c.g), toMultiplier(c.b), toMultiplier(c.a)}; }
+
+// Writes one modulated texel to the target pixel.
+inline void put(std::uint8_t* out, const std::uint8_t* texel, const Multipliers& m, Blend blend) {
+    const std::uint8_t r = modulate(texel[0], m.r), g = modulate(texel[1], m.g), b = modulate(texel[2], m.b);
+    const std::uint8_t a = modulate(texel[3], m.a);
+    if (blend == Blend::Opaque) {
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = a;
+        return;
+    }
+    out[0] = mix(r, out[0], a);
+    out[1] = mix(g, out[1], a);
+    out[2] = mix(b, out[2], a);
+    out[3] = mix(a, out[3], a);
+}
+
+constexpr std::uint8_t kOutside[4] = {0, 0, 0, 0};
+
+inline const std::uint8_t* texelAt(const Image& source, int x, int y) {
+    if (x < 0 || y < 0 || x >= source.width || y >= source.height) return kOutside;
+    return source.pixel(x, y);
+}
+
+// Bilinear sample at texel coordinates (u, v), texel centres at half-integers.
+void bilinear(const Image& source, double u, double v, std::uint8_t* out) {
+    const double fu = u - 0.5, fv = v - 0.5;
+    const int x0 = static_cast<int>(std::floor(fu)), y0 = static_cast<int>(std::floor(fv));
+    const double ax = fu - x0, ay = fv - y0;
+    const std::uint8_t* p00 = texelAt(source, x0, y0);
+    const std::uint8_t* p10 = texelAt(source, x0 + 1, y0);
+    const std::uint8_t* p01 = texelAt(source, x0, y0 + 1);
+    const std::uint8_t* p11 = texelAt(source, x0 + 1, y0 + 1);
+    for (int i = 0; i < 4; ++i) {
+        const double top = p00[i] + (p10[i] - p00[i]) * ax, bottom = p01[i] + (p11[i] - p01[i]) * ax;
+        out[i] = static_cast<std::uint8_t>(top + (bottom - top) * ay + 0.5);
+    }
+}
+
+bool isWhole(float v) { return v == std::floor(v); }
+
+// The common case: an unrotated, unscaled quad on whole pixels with a whole-pixel source.
+bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect, const Quad& q, const Multipliers& m,
+                     Blend blend) {
+    const Point& tl = q.corner[0];
+    const Point& br = q.corner[2];
+    const float w = rect.right - rect.left, h = rect.bottom - rect.top;
+    if (!(q.corner[1].y == tl.y && q.corner[3].x == tl.x && br.x - tl.x == w && br.y - tl.y == h && w > 0 && h > 0))
+        return false;
+    if (!(isWhole(tl.x) && isWhole(tl.y) && isWhole(rect.left) && isWhole(rect.top) && isWhole(w) && isWhole(h)))
+        return false;
+    const int dx = static_cast<int>(tl.x), dy = static_cast<int>(tl.y);
+    const int sx = static_cast<int>(rect.left), sy = static_cast<int>(rect.top);
+    const int x0 = std::max(dx, 0), x1 = std::min(dx + static_cast<int>(w), target.width);
+    const int y0 = std::max(dy, 0), y1 = std::min(dy + static_cast<int>(h), target.height);
+    // Part of the source lies outside the picture: leave it to the general path.
+    if (sx + (x0 - dx) < 0 || sy + (y0 - dy) < 0 || sx + (x1 - dx) > source.width || sy + (y1 - dy) > source.height)
+        return false;
+    if (x0 >= x1) return true;
+    const bool copy = blend == Blend::Opaque && m.identity();
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* in = source.pixel(sx + (x0 - dx), sy + (y - dy));
+        std::uint8_t* out = target.pixel(x0, y);
+        if (copy) {
+            std::memcpy(out, in, static_cast<std::size_t>(x1 - x0) * 4);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, in += 4, out += 4) {
+            if (blend == Blend::Alpha && in[3] == 0) continue;
+            put(out, in, m, blend);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void clearImage(Image& target, Colour colour) {
+    const std::uint8_t px[4] = {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    for (std::size_t i = 0; i < target.rgba.size(); i += 4) std::memcpy(&target.rgba[i], px, 4);
+}
+
+void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRect& rect, const Quad& q, Colour colour,
+                Blend blend) {
+    if (target.empty()) return;
+    const Multipliers m = multipliers(colour);
+    if (source && !smooth && tryStraightCopy(target, *source, rect, q, m, blend)) return;
+
+    // p = c0 + u * (c1 - c0) + v * (c3 - c0); solve for (u, v) at each pixel centre.
+    const double ox = q.corner[0].x, oy = q.corner[0].y;
+    const double ax = q.corner[1].x - ox, ay = q.corner[1].y - oy;
+    const double bx = q.corner[3].x - ox, by = q.corner[3].y - oy;
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-12) return;
+    double minX = ox, maxX = ox, minY = oy, maxY = oy;
+    for (const Point& p : q.corner) {
+        minX = std::min(minX, double{p.x});
+        maxX = std::max(maxX, double{p.x});
+        minY = std::min(minY, double{p.y});
+        maxY = std::max(maxY, double{p.y});
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)));
+    const double sw = rect.right - rect.left, sh = rect.bottom - rect.top;
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    std::uint8_t sampled[4];
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const double px = x + 0.5 - ox, py = y + 0.5 - oy;
+            const double u = (px * by - py * bx) / det, v = (ax * py - ay * px) / det;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            const std::uint8_t* texel = white;
+            if (source) {
+                const double su = rect.left + u * sw, sv = rect.top + v * sh;
+                if (smooth) {
+                    bilinear(*source, su, sv, sampled);
+                    texel = sampled;
+                } else {
+                    texel = texelAt(*source, static_cast<int>(std::floor(su)), static_cast<int>(std::floor(sv)));
+                }
+            }
+            put(target.pixel(x, y), texel, m, blend);
+        }
+    }
+}
+
+void rasterRect(Image& target, int left, int top, int right, int bottom, Colour colour, Blend blend) {
+    const Multipliers m = multipliers(colour);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, target.width);
+    bottom = std::min(bottom, target.height);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) put(target.pixel(x, y), white, m, blend);
+}
+
+void rasterLine(Image& target, float x1, float y1, float x2, float y2, Colour colour) {
+    const Multipliers m = multipliers(colour);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    int x = static_cast<int>(std::floor(x1)), y = static_cast<int>(std::floor(y1));
+    const int ex = static_cast<int>(std::floor(x2)), ey = static_cast<int>(std::floor(y2));
+    const int dx = std::abs(ex - x), dy = -std::abs(ey - y);
+    const int stepX = x < ex ? 1 : -1, stepY = y < ey ? 1 : -1;
+    int error = dx + dy;
+    while (x != ex || y != ey) {
+        if (x >= 0 && y >= 0 && x < target.width && y < target.height) put(target.pixel(x, y), white, m, Blend::Alpha);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+}  // namespace sh
