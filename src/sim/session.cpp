@@ -1,0 +1,63 @@
+#include "sim/session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <unistd.h>
+
+#include "sim/args.h"
+#include "world/save_slot.h"
+#include "world/world_data.h"
+
+namespace sh::sim {
+
+Session::Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty)
+    : world_(std::make_unique<World>()), clockMs_(clockMs), rng_(seed), difficulty_(difficulty) {
+    rng_.setClock([ms = clockMs_] { return ms; });
+}
+
+void Session::loadData(const std::string& dir) {
+    std::ifstream probe(dir + "/" + kTeamFile, std::ios::binary);
+    if (!probe) throw ToolError{"cannot read " + dir + "/" + kTeamFile};
+    if (!loadWorldData(*world_, dir)) throw ToolError{"the world data in " + dir + "/data is incomplete"};
+}
+
+void Session::loadSave(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ToolError{"cannot read " + path};
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw ToolError{"cannot read " + path};
+    const SlotLoadResult r = loadSlotFromBytes(*world_, bytes.data(), bytes.size());
+    if (!r.loaded()) throw ToolError{path + " is not a loadable save: " + r.reason};
+}
+
+void Session::writeSave(const std::string& path) const {
+    const std::vector<unsigned char> bytes = encodeSlot(*world_);
+    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw ToolError{"cannot write " + temp};
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
+                         ::fsync(::fileno(f)) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        throw ToolError{"cannot write " + path};
+    }
+}
+
+void Session::enterCareerMain() {
+    entry_.returnScreen = 0;
+    sh::enterCareerMain(*world_, rng_, entry_, career_);
+}
+
+void Session::enterMatchReport() { world_->saved.relegated = 0; }
+
+void Session::sitOutDay() {
+    sitOutMatchDay(*world_, rng_, day_, difficulty_);
+    enterMatchReport();
+    enterCareerMain();
+}
+
+}  // namespace sh::sim

@@ -1,0 +1,49 @@
+#pragma once
+// One run of safehands-sim: a world, its generator with a fixed clock, and the steps the game's
+// screens run between the rules (screen entries), so the tool replays the game headless.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "career/career_main.h"
+#include "season/career_end.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace sh::sim {
+
+class Session {
+public:
+    Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty);
+
+    World& world() { return *world_; }
+    Rng& rng() { return rng_; }
+    int difficulty() const { return difficulty_; }
+    CareerSession& career() { return career_; }
+
+    // The world data of the game folder `dir` (its data/ folder). Throws when it cannot be read.
+    void loadData(const std::string& dir);
+    // A save image (603 219 bytes) from an ordinary file. Throws when it is missing or refused.
+    void loadSave(const std::string& path);
+    // Writes the save image through a temporary file in the same folder and a rename.
+    void writeSave(const std::string& path) const;
+
+    // The career main screen's entry, reached without a match of the user's just before it.
+    void enterCareerMain();
+    // The entry of the match report: the relegation mark of the last season end is cleared.
+    void enterMatchReport();
+    // One league day sat out from the career main screen, with the screens that follow it.
+    void sitOutDay();
+
+private:
+    std::unique_ptr<World> world_;
+    std::uint32_t clockMs_;
+    Rng rng_;
+    int difficulty_;
+    CareerSession career_;
+    DayState day_;
+    MainEntryContext entry_;
+};
+
+}  // namespace sh::sim
