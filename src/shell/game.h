@@ -1,0 +1,35 @@
+#pragma once
+// Everything a screen works with, handed to every handler by reference: the kit, the world, the
+// random generator, the shell's state and its pictures, fonts and sounds.
+
+#include "engine/kit.h"
+#include "season/career_end.h"
+#include "shell/font.h"
+#include "shell/pictures.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/sound.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace sh {
+
+struct Game {
+    Game(Kit& k, World& w, Rng& r) : kit(k), world(w), rng(r), screens(buildScreenTable()) {}
+
+    Kit& kit;
+    World& world;
+    Rng& rng;
+
+    Shell shell;
+    PictureSlots pictures;
+    PointerPictures pointers;
+    Fonts fonts;
+    SoundEffects sounds;
+    ScreenTable screens;
+    CareerSession session;  // the running career's values that are not saved
+
+    void play(Effect e) const { sounds.play(e); }
+};
+
+}  // namespace sh

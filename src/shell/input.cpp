@@ -1,0 +1,101 @@
+#include "shell/input.h"
+
+#include <cstdio>
+
+#include "shell/popups.h"
+#include "shell/quick_help.h"
+#include "shell/screen_entry.h"
+
+namespace sh {
+
+namespace {
+
+constexpr std::uint32_t kPumpStepMs = 2;
+
+const ScreenHandlers* handlersOf(const Game& game) {
+    const int index = screenIndex(game.shell.currentScreen);
+    if (index <= 0 || index >= kScreenIdCount) return nullptr;
+    return &game.screens.screens[index];
+}
+
+int leagueSizeOfCareer(const World& world) {
+    const int nation = world.career.leagueNation;
+    return (nation >= 0 && nation < kNationCount) ? world.nations[nation].leagueSize : 0;
+}
+
+}  // namespace
+
+void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int width, int height) {
+    if (!kit.saveScreenshot(kit.programPath(name), format, width, height))
+        std::fprintf(stderr, "screenshot: cannot write %s\n", name);
+}
+
+void drawScreen(Game& game) {
+    if (const ScreenHandlers* h = handlersOf(game); h && h->draw) h->draw(game);
+    if (game.shell.popupId > 0)
+        drawPopup(game.kit, game.pictures, game.fonts.small, game.shell.popupId, game.world.career);
+}
+
+void handleInput(Game& game) {
+    Kit& kit = game.kit;
+    Shell& s = game.shell;
+    s.buttonDown = kit.isLeftButtonDown();
+    s.pointerX = static_cast<std::int16_t>(kit.readPointerX());
+    s.pointerY = static_cast<std::int16_t>(kit.readPointerY());
+    if (s.popupId > 0 && kit.isLeftButtonDown()) {
+        waitButtonRelease(game);
+        s.prefs.tutorialSeen = 1;
+        s.popupId = 0;
+        return;
+    }
+    if (hoverStep(s.layout, s.pointerX, s.pointerY)) game.play(Effect::Over);
+    // Nothing is drawn while F12 is held, so one picture is as good as one per pass.
+    if (kit.isKeyDown(key::F12)) {
+        saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 0, 0);
+        kit.waitKeyUp(key::F12);
+    }
+    if (const ScreenHandlers* h = handlersOf(game); h && h->input) h->input(game);
+}
+
+void waitButtonRelease(Game& game) {
+    while (game.kit.isLeftButtonDown()) game.kit.waitMs(kPumpStepMs, true);
+}
+
+void drawHoverHighlight(Game& game) {
+    Shell& s = game.shell;
+    s.buttonDown = game.kit.isLeftButtonDown();
+    const int hovered = s.layout.hoveredItem;
+    if (hovered <= 0 || hovered >= kLayoutItemCapacity) return;
+    const LayoutItem& it = s.layout.items[hovered];
+    if (it.state <= -1 || it.highlight != 1 || it.picture < 0 || it.picture >= kPictureSlotCount) return;
+    game.kit.blit(game.pictures[it.picture].picture, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+                  static_cast<float>(it.srcY + it.height), it.x, it.y);
+}
+
+void drawQuickHelp(Game& game) {
+    const Shell& s = game.shell;
+    QuickHelpInput in;
+    in.screen = s.currentScreen;
+    in.pointerX = s.pointerX;
+    in.pointerY = s.pointerY;
+    in.hoveredItem = s.layout.hoveredItem;
+    in.subPage = s.subPage;
+    in.subState = s.subState;
+    in.condition = game.world.career.condition;
+    in.leagueDay = game.world.saved.leagueDay;
+    in.leagueSize = leagueSizeOfCareer(game.world);
+    drawTextCentred(game.kit, game.fonts.small, quickHelpText(in), 0, 640, 5, 0);
+}
+
+void leaveForCareerMain(Game& game) {
+    if (!game.shell.buttonDown) return;
+    game.play(Effect::Click);
+    waitButtonRelease(game);
+    goToScreen(game, ScreenId::CareerMain);
+}
+
+void leaveForTitle(Game& game) {
+    if (game.shell.buttonDown) goToScreen(game, ScreenId::Title);
+}
+
+}  // namespace sh

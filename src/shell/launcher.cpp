@@ -1,0 +1,74 @@
+#include "shell/launcher.h"
+
+#include "shell/input.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int kDepthBox = 1, kFullScreenBox = 3, kStartButton = 5;
+
+const char* launcherHint(int hovered) {
+    switch (hovered) {
+        case kDepthBox: return "Change display depth when game starts";
+        case kFullScreenBox: return "Start the game in fullscreen";
+        case kStartButton: return "Save options and start the game";
+        default: return "Startup Game Options";
+    }
+}
+
+void drawFaded(Game& game, const LayoutItem& it) {
+    game.kit.blitEx(game.pictures[0].picture, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+                    static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, 0.7f);
+}
+
+void drawTick(Game& game, const LayoutItem& box) {
+    game.kit.blitBlended(game.pictures[0].picture, 5, 305, 26, 328, box.x - 2, box.y - 8);
+}
+
+}  // namespace
+
+void setLauncherItems(Layout& layout) {
+    layout.itemCount = 6;
+    layout.setItem(1, 40, 310, 15, 15, 30, 195, 1, 1, 0);
+    layout.setItem(2, 40, 310, 15, 15, 30, 225, -1, -1, 0);
+    layout.setItem(3, 40, 310, 15, 15, 210, 195, 1, 1, 0);
+    layout.setItem(4, 40, 310, 15, 15, 210, 225, -1, -1, 0);
+    layout.setItem(5, 69, 304, 100, 30, 149, 257, 1, 1, 0);
+}
+
+void drawLauncher(Game& game) {
+    Kit& kit = game.kit;
+    const Font& font = game.fonts.small;
+    const Layout& layout = game.shell.layout;
+    drawPictureSlot(kit, game.pictures, 0, 0, 0, 1);
+    for (int item : {kDepthBox, kFullScreenBox, kStartButton}) drawFaded(game, layout.items[item]);
+    drawHoverHighlight(game);
+    drawText(kit, font, "16-bit display", 60, 197, 0);
+    drawText(kit, font, "Fullscreen mode", 240, 197, 0);
+    drawTextBox(kit, font, "You can change more game options within the game, in the OPTIONS screen.", 30, 370, 220,
+                0, 0, 4);
+    drawTextCentred(kit, font, launcherHint(layout.hoveredItem), 0, 400, 166, 0);
+    drawHoverHighlight(game);
+    const Preferences& prefs = game.shell.prefs;
+    if (prefs.displayDepthOption == 1) drawTick(game, layout.items[kDepthBox]);
+    if (prefs.windowed == 0) drawTick(game, layout.items[kFullScreenBox]);
+}
+
+void launcherInput(Game& game) {
+    Shell& s = game.shell;
+    const int hovered = s.layout.hoveredItem;
+    if (!s.buttonDown || hovered < 1 || hovered > kStartButton) return;
+    game.play(Effect::Click);
+    waitButtonRelease(game);
+    if (hovered == kStartButton) {
+        s.launcherDone = true;
+        s.quitRequested = false;
+    } else if (hovered == kDepthBox) {
+        s.prefs.displayDepthOption = s.prefs.displayDepthOption ? 0 : 1;
+    } else if (hovered == kFullScreenBox) {
+        s.prefs.windowed = s.prefs.windowed ? 0 : 1;
+    }
+}
+
+}  // namespace sh

@@ -1,0 +1,13 @@
+#pragma once
+// The start-up window (400 x 300): full screen or window, the display-depth tick, and the start
+// button that opens the game window. Escape or the close box ends the game here.
+
+#include "shell/game.h"
+
+namespace sh {
+
+void setLauncherItems(Layout& layout);
+void drawLauncher(Game& game);
+void launcherInput(Game& game);
+
+}  // namespace sh

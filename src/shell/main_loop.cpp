@@ -1,0 +1,192 @@
+#include "shell/main_loop.h"
+
+#include <cstdio>
+
+#include "shell/input.h"
+#include "shell/popups.h"
+#include "shell/screen_entry.h"
+#include "shell/text_entry.h"
+
+namespace sh {
+
+namespace {
+
+constexpr const char* kPrefsFile = "prefs";
+constexpr std::uint32_t kBetweenWindowsMs = 100;
+
+// The system cursor only shows outside the window's inner area, where our pointer is not drawn.
+void applyCursorRule(Kit& kit, int x, int y, int width, int height) {
+    if (0 < x && x < width && 0 < y && y < height)
+        kit.hideSystemCursor();
+    else
+        kit.showSystemCursor();
+}
+
+void installEventCallback(Game& game) {
+    TextEntry& entry = game.shell.text;
+    game.kit.setEventCallback([&entry](const WindowEvent& e) { return onWindowEvent(entry, &e); });
+}
+
+void freeFonts(Game& game) {
+    freeFont(game.kit, game.fonts.small);
+    freeFont(game.kit, game.fonts.large);
+}
+
+void closeWindow(Game& game) {
+    game.kit.requestClose();
+    game.kit.destroyWindow();
+    game.kit.setEventCallback(nullptr);
+}
+
+bool pointerOwnedByScreen(const Game& game) {
+    const ScreenHandlers& h = game.screens[game.shell.currentScreen];
+    return h.ownsPointer && h.ownsPointer(game);
+}
+
+}  // namespace
+
+std::string windowTitle(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char title[64];
+    std::snprintf(title, sizeof title, "Safe Hands %d", local.tm_year + 1900);
+    return title;
+}
+
+void startUp(Game& game, const WorldLoader& loadWorld) {
+    Kit& kit = game.kit;
+    Shell& s = game.shell;
+    s.tickStamp = kit.nowMs();
+    s.prefs.difficulty = 1;
+    s.prefs.arcadeMode = 1;
+    readPreferences(kit.programPath(kPrefsFile), s.prefs);
+    kit.hideSystemCursor();
+    loadSoundEffects(kit, game.sounds, s.prefs);
+    game.rng.setClock([&kit] { return kit.nowMs(); });
+    game.rng.seed(kit.nowMs());
+    if (loadWorld) loadWorld(game.world);
+}
+
+bool openLauncher(Game& game) {
+    Kit& kit = game.kit;
+    if (!kit.createWindow(400, 300, -1, true, windowTitle(std::time(nullptr)))) {
+        std::fprintf(stderr, "safehands: cannot open the start-up window\n");
+        return false;
+    }
+    goToScreen(game, ScreenId::Launcher);
+    createFonts(kit, game.fonts);
+    loadPointerPictures(kit, game.pointers);
+    installEventCallback(game);
+    return true;
+}
+
+bool launcherFrame(Game& game) {
+    Kit& kit = game.kit;
+    Shell& s = game.shell;
+    if (kit.windowClosed()) return false;
+    kit.resetView();
+    const int x = kit.readPointerX(), y = kit.readPointerY();
+    applyCursorRule(kit, x, y, 400, 300);
+    if (kit.isKeyDown(key::F12)) saveScreenshot(kit, "screenshot.tga", ScreenshotFormat::Tga, 0, 0);
+    if (kit.isKeyDown(key::Escape)) {
+        kit.waitKeyUp(key::Escape);
+        return false;
+    }
+    if (s.launcherDone) return false;
+    kit.beginFrame(0, 0, 0, 1, true);
+    drawScreen(game);
+    handleInput(game);
+    drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
+    kit.presentFrame(true, true);
+    return true;
+}
+
+bool closeLauncher(Game& game) {
+    freePointerPictures(game.kit, game.pointers);
+    freeFonts(game);
+    closeWindow(game);
+    game.kit.waitMs(kBetweenWindowsMs, false);
+    return !game.shell.quitRequested;
+}
+
+bool openGameWindow(Game& game) {
+    Kit& kit = game.kit;
+    Shell& s = game.shell;
+    s.quitRequested = false;
+    if (!kit.createWindow(640, 480, 16, s.prefs.windowed != 0, windowTitle(std::time(nullptr)))) {
+        std::fprintf(stderr, "safehands: cannot open the game window\n");
+        return false;
+    }
+    goToScreen(game, ScreenId::Title);
+    loadPointerPictures(kit, game.pointers);
+    kit.hideSystemCursor();
+    installEventCallback(game);
+    createFonts(kit, game.fonts);
+    return true;
+}
+
+bool mainFrame(Game& game) {
+    Kit& kit = game.kit;
+    Shell& s = game.shell;
+    if (kit.windowClosed()) return false;
+    kit.resetView();
+    applyCursorRule(kit, kit.readPointerX(), kit.readPointerY(), 640, 480);
+    if (kit.isKeyDown(key::F12)) {
+        kit.waitKeyUp(key::F12);
+        saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 640, 480);
+    }
+    if (kit.isKeyDown(key::F1)) {
+        kit.waitKeyUp(key::F1);
+        if (const int help = helpPopupFor(s.currentScreen)) s.popupId = static_cast<std::int16_t>(help);
+    }
+    if (kit.isKeyDown(key::F4)) {
+        enterScreen(game);
+        kit.waitKeyUp(key::F4);
+    }
+    if (s.quitRequested) return false;
+    kit.beginFrame(0, 0, 0, 1, true);
+    drawScreen(game);
+    handleInput(game);
+    const int x = kit.readPointerX(), y = kit.readPointerY();
+    applyCursorRule(kit, x, y, 640, 480);
+    if (!pointerOwnedByScreen(game)) drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
+    kit.presentFrame(true, true);
+    return true;
+}
+
+void shutDown(Game& game) {
+    Kit& kit = game.kit;
+    freeFonts(game);
+    writePreferences(kit.programPath(kPrefsFile), game.shell.prefs);
+    freePointerPictures(kit, game.pointers);
+    freeSoundEffects(game.sounds);
+    freePictureSlots(kit, game.pictures, 0, kPictureSlotCount - 1);
+    closeWindow(game);
+}
+
+void releaseEarly(Game& game) {
+    freeSoundEffects(game.sounds);
+    freePictureSlots(game.kit, game.pictures, 0, kPictureSlotCount - 1);
+}
+
+int runGame(Game& game, const WorldLoader& loadWorld) {
+    startUp(game, loadWorld);
+    if (!openLauncher(game)) {
+        releaseEarly(game);
+        return 1;
+    }
+    while (launcherFrame(game)) {}
+    if (!closeLauncher(game)) {
+        releaseEarly(game);
+        return 0;
+    }
+    if (!openGameWindow(game)) {
+        releaseEarly(game);
+        return 1;
+    }
+    while (mainFrame(game)) {}
+    shutDown(game);
+    return 0;
+}
+
+}  // namespace sh

@@ -1,0 +1,95 @@
+#include "shell/popups.h"
+
+#include <cstdio>
+
+namespace sh {
+
+namespace {
+
+struct PopupEntry {
+    const char* title;
+    const char* text;
+};
+
+// Popups 1..20; "%d" in 4 (title), 16 and 17 (text) takes a career value.
+constexpr PopupEntry kPopups[kPopupCount] = {
+    {"Not enough Prestige Points!",
+     "You're trying to do an action that require more Prestige Points than you currently have! \nPlease check the Prestige Points cost of the action."},
+    {"Not enough Training Points!",
+     "You don't have enough Training Points to perform that type of training.\nLook on the left of each training type to see its cost."},
+    {"Tutorial",
+     "It look like this is your first time playing. Remember that you get quick hints in every screen in the red bar at the top. For more detailed help, F1 is available on every screen.\nClick to close this window."},
+    {"You need to wait %d more week(s)",
+     "You can change your attitude towards your team once per month. \nObviously, no manager want to deal with someone who changes his mind every week!"},
+    {"Warning: you have unused Training Points",
+     "You don't NEED to use all of your Training Points, but you should be using them to improve your manager skills for the next match!\nGo to Training Screen to use them."},
+    {"Don't waste your Prestige Points",
+     "There's no need to improve your relationship with the coach any further - he already considers you his best goalkeeper."},
+    {"You aren't selected",
+     "Your coach said that you won't play in the next match! Go to the Contract Screen, select Coach Talk and use some Prestige Points to make him change his mind. Otherwise, click next match to see an instant result."},
+    {"Bad Physical Condition",
+     "You're too fatigued or injured. If you want to play in the next match you must Rest and improve your condition. Go to the Training Screen to Rest."},
+    {"Game Saved",
+     "You successfully saved the game. You may resume it later from the main menu by clicking on Continue Game."},
+    {"The Main Screen",
+     "Here you see a brief summary of your goalkeeper, and several screens of information and options.  Check the OPTIONS screen to adjust difficulty or load/save the game."},
+    {"The Options Screen",
+     "You can load/save games here or quit the game completely. You can also set the difficulty, fullscreen/windowed mode and options - like Arcade or Strategic Save."},
+    {"The Training Screen",
+     "Choose your training in this screen. While your goalkeeper is still young he'll be in good physical condition (unless injured), but later in the game you'll need to use the Rest option often to regain lost health."},
+    {"The Stats Screen",
+     "You can look at your stats in this screen. You can't do any actions here, but you can look at and study the numbers."},
+    {"The Contract Screen",
+     "Set your attitude towards your current team, and see what your coach thinks of you. Usually if you play well, even if your team loses, the coach will still have faith in you."},
+    {"The Match Screen",
+     "Arcade Saves:move your mouse to intercept the ball and make a save.\nStrategic Saves: you'll choose between 3 different options\nInstant Speed: choose it to skip the action completely."},
+    {"Slight Injury",
+     "You sustained a slight injury during the last match. Your current conditions are %d%%, you need to Rest if you want to play the next match.\nGo to the training screen for more info."},
+    {"Serious Injury",
+     "You sustained a serious injury during the last match! Your current conditions are %d%%, you need to Rest a lot if you want to play next match.\nGo to the training screen for more info."},
+    {"Start Of New Season",
+     "A new season! Remember that at the beginning of each new season all goalkeeper Prestige Points are halved."},
+    {"Retirement!",
+     "Even if you would be willing to keep playing, your team medic has suggested you stop playing at the end of this season. After some thought, you agree that this is the best decision."},
+    {"Retirement!",
+     "The last Season of your glorious career has arrived! Clicking on next match will show you the game over screen.  You might want to check out your statistics before doing that."},
+};
+
+std::string formatted(const char* format, int value) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+}  // namespace
+
+PopupText popupText(int id, const Career& career) {
+    if (id < 1 || id > kPopupCount) return {};
+    const PopupEntry& e = kPopups[id - 1];
+    PopupText out{e.title, e.text};
+    if (id == 4) out.title = formatted(e.title, career.attitudeWait);
+    if (id == 16 || id == 17) out.text = formatted(e.text, career.condition);
+    return out;
+}
+
+int helpPopupFor(ScreenId screen) {
+    switch (screen) {
+        case ScreenId::CareerMain: return 10;
+        case ScreenId::Options: return 11;
+        case ScreenId::Training: return 12;
+        case ScreenId::Statistics: return 13;
+        case ScreenId::Contract: return 14;
+        case ScreenId::Match: return 15;
+        default: return 0;
+    }
+}
+
+void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, int id, const Career& career) {
+    const PopupText popup = popupText(id, career);
+    kit.fillRect(165, 185, 485, 305, 0, 0, 0, 0.4f);
+    kit.blit(slots[5].picture, 270, 904, 590, 1024, 160, 180);
+    drawTextCentred(kit, small, popup.title, 0, 640, 188, 0);
+    drawTextBox(kit, small, popup.text, 170, 465, 210, 0, 0, 3);
+}
+
+}  // namespace sh

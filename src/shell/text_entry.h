@@ -1,0 +1,24 @@
+#pragma once
+// The one-line text entry field and the blink shared by the caret and the blinking prompts.
+
+#include <cstdint>
+
+#include "engine/kit.h"
+#include "shell/font.h"
+#include "shell/shell.h"
+
+namespace sh {
+
+// Stores a typed character for editText: a carriage return is stored as 0 and ends the kit's own
+// handling of character messages (false); every other message is left to the kit (true).
+bool onWindowEvent(TextEntry& entry, const WindowEvent* event);
+
+// One frame of the field. `buffer` holds at least maxLength + 1 bytes. The first character typed
+// after a commit replaces the old text; Backspace takes off the last character; the text never
+// grows beyond maxLength characters or maxWidth - 1 pixels. Returns true when Enter committed it.
+bool editText(Kit& kit, TextEntry& entry, char* buffer, const Font& font, int maxWidth, int maxLength);
+
+// Flips caretVisible when more than periodMs passed since caretBlinkTime.
+void updateBlink(TextEntry& entry, std::uint32_t nowMs, std::uint32_t periodMs = 500);
+
+}  // namespace sh
