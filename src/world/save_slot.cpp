@@ -155,7 +155,10 @@ std::string checkTeams(const SlotImage& img) {
             const int status = img.players[p].squadStatus;
             if (status == Substitute || status == Starting) ++picked;
         }
-        if (picked > kLineupRows) return numbered("team", t) + " has more picked players than a line-up holds";
+        // A match lists a club's picked players in a line-up of fixed size. The empty entry 0
+        // never plays, and its squad of zeros names the user's starting keeper 22 times.
+        if (t > 0 && picked > kLineupRows)
+            return numbered("team", t) + " has more picked players than a line-up holds";
     }
     return {};
 }
@@ -165,7 +168,10 @@ std::string checkPlayers(const SlotImage& img) {
     int scorers[kNationCount] = {};
     for (int i = 0; i < kPlayerCount; ++i) {
         const Player& p = img.players[i];
-        if (p.team != -1 && !inRange(p.team, 1, kLastSavedTeam)) return outOf(numbered("the team of player", i), p.team);
+        // The user's record may still hold 0 before the first ranking copies his team into it.
+        const int firstTeam = i == 0 ? 0 : 1;
+        if (p.team != -1 && !inRange(p.team, firstTeam, kLastSavedTeam))
+            return outOf(numbered("the team of player", i), p.team);
         if (!inRange(p.firstName, 0, kFirstNamePoolSize)) return outOf(numbered("the first name of player", i), p.firstName);
         if (p.surname > kSurnamePoolSize) return outOf(numbered("the surname of player", i), p.surname);
         if (!inRange(p.role, Goalkeeper, Forward)) return outOf(numbered("the role of player", i), p.role);
