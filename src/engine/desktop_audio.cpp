@@ -1,0 +1,280 @@
+#include "engine/desktop_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/picture_io.h"
+#include "engine/sound_decode.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+
+// Loudness level 0..99 to a linear gain.
+float gainOf(int level) { return static_cast<float>(level) / 99.0f; }
+
+struct Voice {
+    std::shared_ptr<const Pcm> pcm;
+    double position = 0;  // in frames of the sample
+    double step = 1;      // sample frames per device frame
+    float gain = 0;
+    bool loop = false;
+    bool active = false;
+};
+
+struct MusicChannel {
+    std::unique_ptr<OggStream> stream;
+    const void* owner = nullptr;
+    float gain = 0;
+    bool loop = false;
+    bool playing = false;
+    std::vector<std::int16_t> buffer;  // decoded frames not yet mixed
+    std::size_t frames = 0;
+    double position = 0;
+};
+
+}  // namespace
+
+// Everything the audio thread touches; the main thread changes it only under the device lock.
+class Mixer {
+public:
+    bool open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        SDL_AudioSpec want{};
+        want.freq = kDeviceRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = &Mixer::callback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            std::fprintf(stderr, "engine: no audio device (%s); playing silently\n", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
+    ~Mixer() {
+        if (device_ == 0) return;
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool live() const { return device_ != 0; }
+    void lock() { SDL_LockAudioDevice(device_); }
+    void unlock() { SDL_UnlockAudioDevice(device_); }
+
+    int addVoice() {
+        voices_.emplace_back();
+        return static_cast<int>(voices_.size()) - 1;
+    }
+    Voice& voice(int i) { return voices_[static_cast<std::size_t>(i)]; }
+    MusicChannel& music() { return music_; }
+
+private:
+    static void callback(void* self, Uint8* stream, int length) {
+        static_cast<Mixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
+    }
+
+    void mix(std::int16_t* out, std::size_t frames) {
+        mixing_.assign(frames * 2, 0.0f);
+        for (Voice& v : voices_) mixVoice(v, frames);
+        mixMusic(frames);
+        for (std::size_t i = 0; i < frames * 2; ++i)
+            out[i] = static_cast<std::int16_t>(std::clamp(mixing_[i], -32768.0f, 32767.0f));
+    }
+
+    void mixVoice(Voice& v, std::size_t frames) {
+        if (!v.active || !v.pcm || v.pcm->frames() == 0) return;
+        const auto length = static_cast<double>(v.pcm->frames());
+        for (std::size_t i = 0; i < frames; ++i) {
+            if (v.position >= length) {
+                if (!v.loop) {
+                    v.active = false;
+                    return;
+                }
+                v.position = std::fmod(v.position, length);
+            }
+            const auto at = static_cast<std::size_t>(v.position) * 2;
+            mixing_[i * 2] += v.pcm->samples[at] * v.gain;
+            mixing_[i * 2 + 1] += v.pcm->samples[at + 1] * v.gain;
+            v.position += v.step;
+        }
+    }
+
+    // Decodes more music when the buffer runs dry; at the end rewinds or stops.
+    bool refill(MusicChannel& m) {
+        m.buffer.resize(4096 * 2);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            m.frames = m.stream->read(m.buffer.data(), 4096);
+            if (m.frames > 0) return true;
+            if (!m.loop) break;
+            m.stream->rewind();
+        }
+        m.playing = false;
+        return false;
+    }
+
+    void mixMusic(std::size_t frames) {
+        MusicChannel& m = music_;
+        if (!m.playing || !m.stream) return;
+        const double step = static_cast<double>(m.stream->rate()) / kDeviceRate;
+        for (std::size_t i = 0; i < frames; ++i) {
+            while (m.position >= static_cast<double>(m.frames)) {
+                m.position -= static_cast<double>(m.frames);
+                if (!refill(m)) return;
+            }
+            const auto at = static_cast<std::size_t>(m.position) * 2;
+            mixing_[i * 2] += m.buffer[at] * m.gain;
+            mixing_[i * 2 + 1] += m.buffer[at + 1] * m.gain;
+            m.position += step;
+        }
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<Voice> voices_;
+    MusicChannel music_;
+    std::vector<float> mixing_;
+};
+
+namespace {
+
+class DesktopSound final : public Sound {
+public:
+    DesktopSound(std::shared_ptr<Mixer> mixer, std::shared_ptr<const Masters> masters)
+        : mixer_(std::move(mixer)), masters_(std::move(masters)) {}
+
+    ~DesktopSound() override {
+        stopMusic();
+        if (!mixer_->live()) return;
+        mixer_->lock();
+        for (int v : voices_) mixer_->voice(v) = Voice{};  // slots stay, emptied
+        mixer_->unlock();
+    }
+    DesktopSound(const DesktopSound&) = delete;
+    DesktopSound& operator=(const DesktopSound&) = delete;
+
+    bool loadSample(const std::string& path, int volume, bool loop, int copies) override {
+        if (!mixer_->live()) return false;
+        auto pcm = decodeSoundFile(path);
+        if (!pcm) {
+            std::fprintf(stderr, "engine: %s: sound cannot be read\n", path.c_str());
+            return false;
+        }
+        pcm_ = std::make_shared<const Pcm>(std::move(*pcm));
+        volume_ = std::clamp(volume, 0, 100);
+        loop_ = loop;
+        const auto wanted = static_cast<std::size_t>(std::clamp(copies, 1, 9));
+        mixer_->lock();
+        while (voices_.size() < wanted) voices_.push_back(mixer_->addVoice());
+        for (int v : voices_) mixer_->voice(v) = Voice{};
+        mixer_->unlock();
+        voices_.resize(wanted);
+        rates_.assign(wanted, 0);
+        current_ = 0;
+        return true;
+    }
+
+    void playSample() override {
+        if (!pcm_ || !mixer_->live()) return;
+        const int rate = rates_[current_] > 0 ? rates_[current_] : pcm_->rate;
+        mixer_->lock();
+        Voice& v = mixer_->voice(voices_[current_]);
+        v = Voice{pcm_, 0.0, static_cast<double>(rate) / kDeviceRate, gainOf(soundLevel(volume_, masters_->effects)), loop_, true};
+        mixer_->unlock();
+        current_ = (current_ + 1) % voices_.size();
+    }
+
+    void setPlaybackRate(int hz) override {
+        if (!pcm_ || hz <= 0 || hz > 1000000) return;
+        rates_[current_] = hz;
+    }
+
+    bool loadMusic(const std::string& path) override {
+        stopMusic();
+        music_.reset();
+        if (!mixer_->live()) return false;
+        auto bytes = readWholeFile(path);
+        if (!bytes) {
+            std::fprintf(stderr, "engine: %s: music cannot be read\n", path.c_str());
+            return false;
+        }
+        if (!isOggVorbis(*bytes)) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "error", "error could not detect ogg file", nullptr);
+            return false;
+        }
+        music_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        return true;
+    }
+
+    void playMusic(bool loop) override {
+        if (!music_ || !mixer_->live()) return;
+        auto stream = OggStream::open(music_);
+        if (!stream) return;
+        mixer_->lock();
+        MusicChannel& m = mixer_->music();
+        m.stream = std::move(stream);
+        m.owner = this;
+        m.gain = gainOf(soundLevel(100, masters_->music));
+        m.loop = loop;
+        m.playing = true;
+        m.frames = 0;
+        m.position = 0;
+        mixer_->unlock();
+    }
+
+    void stopMusic() override {
+        if (!mixer_->live()) return;
+        std::unique_ptr<OggStream> old;
+        mixer_->lock();
+        MusicChannel& m = mixer_->music();
+        if (m.owner == this) {
+            old = std::move(m.stream);
+            m = MusicChannel{};
+        }
+        mixer_->unlock();
+    }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<const Masters> masters_;
+    std::shared_ptr<const Pcm> pcm_;
+    int volume_ = 100;
+    bool loop_ = false;
+    std::vector<int> voices_;
+    std::vector<int> rates_;
+    std::size_t current_ = 0;
+    std::shared_ptr<const std::vector<std::uint8_t>> music_;
+};
+
+}  // namespace
+
+DesktopAudio::DesktopAudio() = default;
+DesktopAudio::~DesktopAudio() = default;
+
+std::shared_ptr<Mixer> DesktopAudio::acquire() {
+    if (auto existing = mixer_.lock()) return existing;
+    auto mixer = std::make_shared<Mixer>();
+    mixer->open();  // without a device the mixer stays silent and every call does nothing
+    mixer_ = mixer;
+    return mixer;
+}
+
+std::unique_ptr<Sound> DesktopAudio::createSound() { return std::make_unique<DesktopSound>(acquire(), masters_); }
+
+void DesktopAudio::setMasters(int music, int effects) {
+    masters_->music = music;
+    masters_->effects = effects;
+}
+
+}  // namespace sh

@@ -1,0 +1,137 @@
+#pragma once
+// The desktop kit's class, shared by its window part (desktop_kit.cpp) and its drawing part
+// (desktop_draw.cpp). Only those two files include SDL and GL.
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <thread>
+
+#include "engine/desktop_audio.h"
+#include "engine/kit.h"
+
+namespace sh {
+
+std::string executableFolder();
+
+struct Texture {
+    GLuint name = 0;
+    int potWidth = 1, potHeight = 1;
+};
+
+class DesktopKit final : public Kit {
+public:
+    explicit DesktopKit(std::string folder) : start_(std::chrono::steady_clock::now()) {
+        setGameFolder(folder.empty() ? executableFolder() : std::move(folder));
+    }
+    ~DesktopKit() override {
+        destroyWindow();
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DesktopKit(const DesktopKit&) = delete;
+    DesktopKit& operator=(const DesktopKit&) = delete;
+
+    std::uint32_t nowMs() override {
+        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
+
+    void waitMs(std::uint32_t ms, bool pumpMessages) override {
+        const std::uint32_t from = nowMs();
+        while (nowMs() - from < ms) {
+            sleepAtMost(ms - (nowMs() - from));
+            readEvents();
+            if (pumpMessages) dispatch(queue_.size());
+        }
+        readEvents();
+        if (pumpMessages) dispatch(queue_.size());
+    }
+
+    bool createWindow(int width, int height, int depth, bool windowed, const std::string& title) override;
+    void destroyWindow() override;
+    void requestClose() override { closed_ = true; }
+    bool windowClosed() const override { return closed_; }
+    void setFullScreen(bool fullScreen) override;
+    bool isFullScreen() const override { return fullScreen_; }
+    void presentFrame(bool pauseWhenInactive, bool resetView) override;
+
+    bool isKeyDown(int kitKey) override {
+        readEvents();
+        return kitKey > 0 && kitKey < key::Count && keys_[kitKey];
+    }
+    void waitKeyUp(int kitKey) override {
+        while (isKeyDown(kitKey) && window_) sleepAtMost(2);
+    }
+    int readPointerX() override { return pointer().first; }
+    int readPointerY() override { return pointer().second; }
+    bool isLeftButtonDown() override { return (buttons() & SDL_BUTTON_LMASK) != 0; }
+    bool isRightButtonDown() override { return (buttons() & SDL_BUTTON_RMASK) != 0; }
+    void showSystemCursor() override {
+        if (videoUp_) SDL_ShowCursor(SDL_ENABLE);
+    }
+    void hideSystemCursor() override {
+        if (videoUp_) SDL_ShowCursor(SDL_DISABLE);
+    }
+    bool saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) override;
+    Picture loadPicture(const std::string& path) override;
+    void freePicture(Picture& picture) override;
+    void beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) override;
+    std::unique_ptr<Sound> createSound() override { return audio_.createSound(); }
+
+protected:
+    void drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
+                  Blend blend) override;
+    void drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) override;
+    void drawSegment(float x1, float y1, float x2, float y2, Colour colour) override;
+    void mastersChanged() override { audio_.setMasters(musicMaster(), effectsMaster()); }
+
+private:
+    struct Viewport {
+        int x = 0, y = 0, width = 1, height = 1;  // in drawable pixels, y from the bottom
+        double scaleToWindow = 1;                 // drawable pixels per window-system pixel
+    };
+
+    // Sleeps 1..2 ms: waits are made of short sleeps so the clock is checked often.
+    static void sleepAtMost(std::uint32_t ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<std::uint32_t>(ms, 1, 2)));
+    }
+    void readEvents();
+    void handle(const SDL_Event& e);
+    void queue(const WindowEvent& e);
+    void dispatch(std::size_t most);
+    void placeViewport();
+    std::pair<int, int> toWindow(int x, int y) const;
+    std::pair<int, int> pointer();
+    std::uint32_t buttons() {
+        readEvents();
+        return window_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
+    }
+    void applyView();
+    void useTexture(bool on);
+    void useBlend(Blend blend);
+
+    std::chrono::steady_clock::time_point start_;
+    DesktopAudio audio_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoUp_ = false;
+    bool closed_ = true;
+    bool fullScreen_ = false;
+    bool focused_ = true;
+    bool drawing_ = false;
+    bool keys_[key::Count] = {};
+    std::deque<WindowEvent> queue_;
+    Viewport viewport_;
+    std::uint32_t frameEnd_ = 0;
+    float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
+    std::map<std::uint32_t, Texture> textures_;
+    std::uint32_t nextPicture_ = 1;
+    bool textureOn_ = false;
+    int blendState_ = -1;
+};
+
+}  // namespace sh

@@ -1,0 +1,265 @@
+// The desktop kit: SDL2 window and events, OpenGL 1.1 drawing, frame pacing, screenshots.
+#include "engine/desktop_kit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/desktop_internal.h"
+#include "engine/text_input.h"
+
+namespace sh {
+
+namespace {
+
+constexpr std::uint32_t kFrameMs = 14;
+
+int kitKeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_UP: return key::Up;
+        case SDL_SCANCODE_DOWN: return key::Down;
+        case SDL_SCANCODE_LEFT: return key::Left;
+        case SDL_SCANCODE_RIGHT: return key::Right;
+        case SDL_SCANCODE_SPACE: return key::Space;
+        case SDL_SCANCODE_BACKSPACE: return key::Backspace;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return key::Enter;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return key::Shift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return key::Control;
+        case SDL_SCANCODE_TAB: return key::Tab;
+        case SDL_SCANCODE_DELETE: return key::Delete;
+        case SDL_SCANCODE_ESCAPE: return key::Escape;
+        default: break;
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return key::function(code - SDL_SCANCODE_F1 + 1);
+    return 0;
+}
+
+}  // namespace
+
+std::string executableFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    return exe.parent_path().string();
+}
+
+bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowed, const std::string& title) {
+    destroyWindow();
+    if (width <= 0 || height <= 0) return false;
+    if (!videoUp_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "engine: no video (%s)\n", SDL_GetError());
+            return false;
+        }
+        videoUp_ = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!window_ || !context_) {
+        std::fprintf(stderr, "engine: cannot open the window (%s)\n", SDL_GetError());
+        destroyWindow();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);  // one vertical blank per swap where the driver offers it
+    setWindowSize(width, height);
+    fullScreen_ = !windowed;
+    closed_ = false;
+    focused_ = true;
+    std::fill(std::begin(keys_), std::end(keys_), false);
+    queue_.clear();
+    SDL_StartTextInput();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    textureOn_ = false;
+    blendState_ = -1;
+    glDisable(GL_TEXTURE_2D);
+    placeViewport();
+    beginFrame(0, 0, 0, 1, true);
+    drawing_ = false;
+    return true;
+}
+
+void DesktopKit::destroyWindow() {
+    if (videoUp_) SDL_ShowCursor(SDL_ENABLE);
+    if (context_) {
+        for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
+        SDL_GL_DeleteContext(context_);
+    }
+    textures_.clear();
+    context_ = nullptr;
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    window_ = nullptr;
+    closed_ = true;
+    queue_.clear();
+    setWindowSize(0, 0);
+}
+
+void DesktopKit::setFullScreen(bool fullScreen) {
+    if (!window_ || fullScreen == fullScreen_) return;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    if (!fullScreen) {
+        SDL_SetWindowSize(window_, windowWidth(), windowHeight());
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    fullScreen_ = fullScreen;
+    placeViewport();
+}
+
+// The game's picture scaled to fit the drawable, aspect kept, centred: black bars elsewhere.
+void DesktopKit::placeViewport() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const int w = windowWidth(), h = windowHeight();
+    Viewport v;
+    if (dw <= 0 || dh <= 0) {
+        dw = w;
+        dh = h;
+    }
+    const double scale = std::min(static_cast<double>(dw) / w, static_cast<double>(dh) / h);
+    v.width = std::max(1, static_cast<int>(std::lround(w * scale)));
+    v.height = std::max(1, static_cast<int>(std::lround(h * scale)));
+    v.x = (dw - v.width) / 2;
+    v.y = (dh - v.height) / 2;
+    v.scaleToWindow = ww > 0 ? static_cast<double>(dw) / ww : 1.0;
+    viewport_ = v;
+    glViewport(v.x, v.y, v.width, v.height);
+    glScissor(v.x, v.y, v.width, v.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, h, 0, -1, 1);
+}
+
+// Window-system pixel position to the game's window pixels.
+std::pair<int, int> DesktopKit::toWindow(int x, int y) const {
+    int dh = 0, dw = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    const Viewport& v = viewport_;
+    const double px = x * v.scaleToWindow - v.x;
+    const double pyFromTop = y * v.scaleToWindow - (dh - v.y - v.height);
+    return {static_cast<int>(std::floor(px * windowWidth() / v.width)),
+            static_cast<int>(std::floor(pyFromTop * windowHeight() / v.height))};
+}
+
+std::pair<int, int> DesktopKit::pointer() {
+    if (!window_) return {0, 0};
+    readEvents();
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    return toWindow(gx - wx, gy - wy);
+}
+
+void DesktopKit::queue(const WindowEvent& e) {
+    if (e.kind == WindowEvent::PointerMoved && !queue_.empty() && queue_.back().kind == WindowEvent::PointerMoved) {
+        queue_.back() = e;
+        return;
+    }
+    queue_.push_back(e);
+}
+
+void DesktopKit::handle(const SDL_Event& e) {
+    WindowEvent w;
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placeViewport();
+            break;
+        case SDL_MOUSEMOTION:
+            std::tie(w.x, w.y) = toWindow(e.motion.x, e.motion.y);
+            w.kind = WindowEvent::PointerMoved;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            std::tie(w.x, w.y) = toWindow(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                w.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::LeftDown : WindowEvent::LeftUp;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            w.key = kitKeyOf(e.key.keysym.scancode);
+            if (w.key > 0) keys_[w.key] = down;
+            w.kind = down ? WindowEvent::KeyDown : WindowEvent::KeyUp;
+            queue(w);
+            // Backspace and Return are typed characters too, as they are on other window systems.
+            if (down && (w.key == key::Backspace || w.key == key::Enter)) {
+                WindowEvent c;
+                c.kind = WindowEvent::Character;
+                c.character = w.key == key::Backspace ? kCharBackspace : kCharReturn;
+                queue(c);
+            }
+            return;
+        }
+        case SDL_TEXTINPUT:
+            for (const char c : utf8ToLatin1(e.text.text)) {
+                WindowEvent t;
+                t.kind = WindowEvent::Character;
+                t.character = static_cast<unsigned char>(c);
+                queue(t);
+            }
+            return;
+        default:
+            break;
+    }
+    queue(w);
+}
+
+void DesktopKit::readEvents() {
+    if (!videoUp_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void DesktopKit::dispatch(std::size_t most) {
+    for (std::size_t i = 0; i < most && !queue_.empty(); ++i) {
+        const WindowEvent e = queue_.front();
+        queue_.pop_front();
+        dispatchEvent(e);
+    }
+}
+
+void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
+    if (!window_) return;
+    const std::uint32_t entry = nowMs();
+    SDL_GL_SwapWindow(window_);
+    drawing_ = false;
+    if (resetView) this->resetView();
+    readEvents();
+    // One message a frame: the game keeps one typed character between frames.
+    dispatch(1);
+    if (entry - frameEnd_ <= kFrameMs) {
+        while (nowMs() - frameEnd_ < kFrameMs) sleepAtMost(kFrameMs - (nowMs() - frameEnd_));
+    }
+    frameEnd_ = nowMs();
+    while (pauseWhenInactive && !focused_ && !closed_ && window_) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+        readEvents();
+        dispatch(queue_.size());
+    }
+}
+
+std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder) { return std::make_unique<DesktopKit>(std::move(gameFolder)); }
+
+}  // namespace sh
