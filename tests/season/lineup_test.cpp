@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "season_world.h"
+#include "world/lineup.h"
+#include "world/rng.h"
+
+namespace sh {
+
+namespace {
+
+using test::addTeam;
+using test::blankWorld;
+
+constexpr int kTeam = 5;
+constexpr int kFirst = 700;
+
+Player& slot(World& w, int s) { return w.players[w.teams[kTeam].squad[s]]; }
+
+std::vector<int> statuses(World& w) {
+    std::vector<int> s;
+    for (int k = 0; k < kSquadSize; ++k) s.push_back(slot(w, k).squadStatus);
+    return s;
+}
+
+int countStatus(const std::vector<int>& s, int status) {
+    int n = 0;
+    for (int v : s) n += v == status;
+    return n;
+}
+
+}  // namespace
+
+TEST(ChooseLineUp, FullFormSquadGivesElevenStartersSixOnTheBenchFiveOut) {
+    auto w = blankWorld();
+    addTeam(*w, kTeam, 1, kFirst);
+    Rng rng(0, [] { return 1234u; });
+    chooseLineUp(*w, rng, kTeam);
+    const std::vector<int> s = statuses(*w);
+    EXPECT_EQ(countStatus(s, Starting), 11);
+    EXPECT_EQ(countStatus(s, Substitute), 6);
+    EXPECT_EQ(countStatus(s, NotSelected), 5);
+    EXPECT_EQ(s[0], Starting);
+    int startersByRole[4] = {}, benchByRole[4] = {};
+    for (int k = 0; k < kSquadSize; ++k) {
+        if (s[k] == Starting) ++startersByRole[slot(*w, k).role];
+        if (s[k] == Substitute) ++benchByRole[slot(*w, k).role];
+    }
+    EXPECT_EQ(startersByRole[Goalkeeper], 1);
+    EXPECT_GE(startersByRole[Defender], 3);
+    EXPECT_GE(startersByRole[Midfielder], 3);
+    EXPECT_GE(startersByRole[Forward], 2);
+    EXPECT_EQ(benchByRole[Goalkeeper], 1);
+    EXPECT_EQ(rng.state(), 1234u) << "the generator is reseeded from the clock at the end";
+
+    // Same squad state, same choice, whatever the generator held before.
+    rng.seed(999);
+    chooseLineUp(*w, rng, kTeam);
+    EXPECT_EQ(statuses(*w), s);
+}
+
+// Team 5 reseeds the generator with 5; its values are 54, 28693, 12255, 24449, 27660, 31430,
+// 23927, 17649, 27472, 32640, 5114, 28321, 13533, 17476, 426, 4307, 11963, 20107, 12150, 1231,
+// 12517, 10992, 31193, 28211, 25936, 23849, 4352, 19083, 26922, 3131, 17451, 7969, 4959, 16110,
+// 7253, 14615. Outfield roles alternate D, M, F from slot 3 (D 3,6,..,21; M 4,7,..,19;
+// F 5,8,..,20); slot 9 is suspended, slot 13 has form 95, reserve keeper slot 1 form 97.
+// Worked by hand (r = 1 + v%3, start = 1 + v%20, first eligible of role r from start on):
+//  starters, m = 99 down:  D: start 14 -> 15; D: start 10 -> 12; D: start 11 -> 18;
+//   F: start 10 -> 11; M: start 1 -> 4; F: start 2 -> 5; D (full, no draw); M: start 7 -> 7;
+//   F, F (no draw); M at m=89: start 11 -> 13 (95 > 89), then all minima met, same pass
+//   M: start 12 -> 16; M: start 13 -> 19: ten outfield starters.
+//  substitute keeper: positions 19, 7, 20 miss, then 1 with form 97 > 96.
+//  bench: F start 4 -> 8; D start 12 -> 21; D start 10 -> wraps to 3; D start 11 -> 6;
+//   F start 16 -> 17.
+TEST(ChooseLineUp, DrawsInTheDescribedOrder) {
+    auto w = blankWorld();
+    addTeam(*w, kTeam, 1, kFirst);
+    for (int s = kFirstDefenderSlot; s < kSquadSize; ++s)
+        slot(*w, s).role = static_cast<i16>(Defender + (s % 3));
+    slot(*w, 9).suspension = 1;
+    slot(*w, 13).form = 95;
+    slot(*w, 1).form = 97;
+    Rng rng(77);
+    chooseLineUp(*w, rng, kTeam);
+    //                            0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21
+    const std::vector<int> want = {2, 1, 0, 1, 2, 2, 1, 2, 1, 0, 0, 2, 2, 2, 0, 2, 2, 1, 2, 2, 0, 1};
+    EXPECT_EQ(statuses(*w), want);
+}
+
+TEST(ChooseLineUp, SuspensionsAndTheFirstKeeper) {
+    auto w = blankWorld();
+    addTeam(*w, kTeam, 1, kFirst);
+    slot(*w, 0).form = 1;          // the slot-0 keeper starts whatever his form ...
+    slot(*w, 0).suspension = 2;    // ... and suspension
+    slot(*w, 1).suspension = 1;    // a suspended keeper may still sit on the bench
+    slot(*w, 2).form = 0;          // never fit enough to be picked
+    slot(*w, 3).suspension = 1;    // a suspended defender neither starts nor sits on the bench
+    Rng rng;
+    chooseLineUp(*w, rng, kTeam);
+    EXPECT_EQ(slot(*w, 0).squadStatus, Starting);
+    EXPECT_EQ(slot(*w, 1).squadStatus, Substitute);
+    EXPECT_EQ(slot(*w, 2).squadStatus, NotSelected);
+    EXPECT_EQ(slot(*w, 3).squadStatus, NotSelected);
+}
+
+TEST(ChooseLineUp, ShortSquadsEndWithAShorterLineUp) {
+    struct Case {
+        const char* what;
+        std::vector<int> suspendedSlots;
+        int starters, bench;
+    };
+    const Case cases[] = {
+        // Two fit defenders: the three-defender minimum is never met, so the eleven stops at
+        // 2 D + 3 M + 2 F and the keeper; the bench takes five of the nine left.
+        {"two defenders", {3, 4, 5, 6, 7}, 8, 6},
+        // Nobody outfield can play: the keeper starts alone, the reserve keeper is the bench.
+        {"no outfield", {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, 1, 1},
+        // Ten outfield players fit: all start and the bench has only its keeper.
+        {"ten outfield", {6, 7, 8, 9, 13, 14, 15, 16, 21}, 11, 1},
+    };
+    for (const Case& c : cases) {
+        auto w = blankWorld();
+        addTeam(*w, kTeam, 1, kFirst);
+        for (int s : c.suspendedSlots) slot(*w, s).suspension = 1;
+        Rng rng;
+        chooseLineUp(*w, rng, kTeam);
+        const std::vector<int> s = statuses(*w);
+        EXPECT_EQ(countStatus(s, Starting), c.starters) << c.what;
+        EXPECT_EQ(countStatus(s, Substitute), c.bench) << c.what;
+        for (int k : c.suspendedSlots) EXPECT_EQ(s[k], NotSelected) << c.what << " slot " << k;
+    }
+}
+
+TEST(ChooseLineUp, NoSecondKeeperLeavesTheBenchWithoutOne) {
+    auto w = blankWorld();
+    addTeam(*w, kTeam, 1, kFirst);
+    slot(*w, 1).form = 0;
+    slot(*w, 2).form = 0;
+    Rng rng;
+    chooseLineUp(*w, rng, kTeam);
+    const std::vector<int> s = statuses(*w);
+    EXPECT_EQ(countStatus(s, Starting), 11);
+    EXPECT_EQ(countStatus(s, Substitute), 5);
+    EXPECT_EQ(s[1], NotSelected);
+    EXPECT_EQ(s[2], NotSelected);
+}
+
+}  // namespace sh
