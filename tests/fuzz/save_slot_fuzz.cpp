@@ -1,0 +1,149 @@
+// Fuzzes the save-slot loader. Every input is loaded as a whole slot; a short input is also read
+// as a list of word edits (4-byte offset, 2-byte value) applied to a valid slot, which reaches the
+// reference checks far more often than random 603 KB files would. After each load:
+//   - a refused slot left the world exactly as it was;
+//   - a loaded slot encodes back to its input, except suspensions that were cleared;
+//   - every reference the game follows from a loaded slot stays inside its table.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "world/save_slot.h"
+
+namespace {
+
+using sh::i16;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "save slot fuzz: %s\n", what);
+    std::abort();
+}
+
+void expect(bool ok, const char* what) {
+    if (!ok) fail(what);
+}
+
+bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A small valid world: one two-team league, outfield players without a team.
+std::vector<unsigned char> validSlot() {
+    auto w = std::make_unique<sh::World>();
+    w->career.leagueNation = 0;
+    w->career.team = 1;
+    sh::setFieldText(w->career.slotLabel, sizeof w->career.slotLabel, "Fuzz (Club)\n");
+    sh::Nation& league = w->nations[0];
+    league.leagueSize = 2;
+    league.rounds[1].home[0] = 1;
+    league.rounds[1].away[0] = 2;
+    for (int t = 1; t < sh::kTeamTableSize; ++t) {
+        w->teams[t].status = 2;
+        w->teams[t].nation = static_cast<i16>(1 + t % sh::kNationCount);
+        w->teams[t].division = sh::TopDivision;
+    }
+    for (int i = 0; i < sh::kPlayerCount; ++i) {
+        sh::Player& p = w->players[i];
+        p.role = static_cast<i16>(i < sh::kFirstOutfieldPlayer ? sh::Goalkeeper : sh::Defender);
+        p.team = static_cast<i16>(i == 0 ? 1 : -1);
+    }
+    return sh::encodeSlot(*w);
+}
+
+std::size_t suspensionOffset(int player) {
+    return sizeof(sh::Career) + sizeof(sh::Nation) * sh::kNationCount + sizeof(sh::Player) * player +
+           offsetof(sh::Player, suspension);
+}
+
+i16 wordAt(const unsigned char* b, std::size_t offset) {
+    i16 v;
+    std::memcpy(&v, b + offset, sizeof v);
+    return v;
+}
+
+void checkRoundTrip(const sh::World& world, const unsigned char* input) {
+    const std::vector<unsigned char> out = sh::encodeSlot(world);
+    std::vector<bool> cleared(out.size(), false);
+    for (int i = 0; i < sh::kPlayerCount; ++i) {
+        const std::size_t at = suspensionOffset(i);
+        const i16 stored = wordAt(input, at);
+        const i16 loaded = wordAt(out.data(), at);
+        expect(inRange(loaded, 0, 2), "a suspension outside 0..2 survived the load");
+        expect(loaded == stored || (!inRange(stored, 0, 2) && loaded == 0), "a suspension changed");
+        cleared[at] = cleared[at + 1] = true;
+    }
+    for (std::size_t i = 0; i < out.size(); ++i)
+        expect(cleared[i] || out[i] == input[i], "a loaded byte differs from the slot");
+}
+
+// Follows the references that the season, match and career rules index with.
+void checkReferences(const sh::World& w) {
+    const sh::Career& c = w.career;
+    expect(inRange(c.team, 1, sh::kTeamCount - 1), "career team");
+    expect(inRange(c.leagueNation, 0, sh::kNationCount - 1), "league nation");
+    expect(inRange(w.saved.seasonIndex, 0, sh::kSeasonCount - 1), "season index");
+    for (i16 offer : c.offers) expect(inRange(offer, 0, sh::kTeamCount - 1), "offer");
+    for (i16 code : w.saved.trainingState) expect(inRange(code, 0, 6), "training code");
+    const sh::Nation& league = w.nations[c.leagueNation];
+    expect(inRange(w.saved.leagueDay, 1, sh::kRoundCount - 1) && w.saved.leagueDay <= 2 * league.leagueSize - 1,
+           "league day");
+    for (const sh::Nation& n : w.nations) {
+        expect(inRange(n.leagueSize, 0, 25), "league size");
+        for (int day = 1; day <= 2 * n.leagueSize - 2; ++day)
+            for (int s = 0; s < n.leagueSize / 2; ++s) {
+                expect(inRange(n.rounds[day].home[s], 0, sh::kTeamCount - 1), "fixture home");
+                expect(inRange(n.rounds[day].away[s], 0, sh::kTeamCount - 1), "fixture away");
+            }
+    }
+    int keepers = 0;
+    for (int i = 0; i < sh::kPlayerCount; ++i) {
+        const sh::Player& p = w.players[i];
+        keepers += p.role == sh::Goalkeeper;
+        expect(inRange(p.role, 0, 3), "role");
+        expect(p.team == -1 || inRange(p.team, i == 0 ? 0 : 1, sh::kTeamCount - 1), "player team");
+        if (p.team > 0) expect(inRange(w.teams[p.team].nation, 1, sh::kNationCount), "nation of a player's team");
+        expect(inRange(p.firstName, 0, sh::kFirstNamePoolSize) && p.surname <= sh::kSurnamePoolSize, "name");
+        (void)sh::playerDisplayName(w, i);
+    }
+    expect(keepers <= sh::kOrderListSize, "keeper count");
+    for (int t = 0; t < sh::kTeamCount; ++t)
+        for (i16 p : w.teams[t].squad) expect(inRange(p, 0, sh::kPlayerCount - 1), "squad entry");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<unsigned char> base = validSlot();
+    static auto world = std::make_unique<sh::World>();
+    static auto before = std::make_unique<sh::World>();
+
+    std::vector<unsigned char> edited;
+    const std::uint8_t* inputs[2] = {data, nullptr};
+    std::size_t sizes[2] = {size, 0};
+    if (size < 4096) {
+        edited = base;
+        for (std::size_t i = 0; i + 6 <= size; i += 6) {
+            std::uint32_t offset;
+            std::memcpy(&offset, data + i, sizeof offset);
+            std::memcpy(edited.data() + offset % (edited.size() - 1), data + i + 4, 2);
+        }
+        inputs[1] = edited.data();
+        sizes[1] = edited.size();
+    }
+
+    for (int k = 0; k < 2 && inputs[k]; ++k) {
+        std::memcpy(before.get(), world.get(), sizeof(sh::World));
+        const sh::SlotLoadResult r = sh::loadSlotFromBytes(*world, inputs[k], sizes[k]);
+        if (r.loaded()) {
+            checkRoundTrip(*world, inputs[k]);
+            checkReferences(*world);
+        } else {
+            expect(!r.reason.empty(), "a refusal without a reason");
+            expect(std::memcmp(before.get(), world.get(), sizeof(sh::World)) == 0, "a refused slot changed the world");
+        }
+    }
+    return 0;
+}
