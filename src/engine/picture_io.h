@@ -24,7 +24,8 @@ std::optional<Image> decodeBmp(std::span<const std::uint8_t> bytes);
 // Prints one line on standard error when the file is missing, damaged or of another kind.
 std::optional<Image> loadPictureFile(const std::string& path);
 
-// Writes the picture's colours (alpha dropped) in the given format; false when it cannot.
+// Writes the picture in the given format; false when it cannot. PNG and TGA keep the alpha channel
+// of a picture that has one; BMP and JPEG (and every screenshot) are written opaque.
 bool writePictureFile(const Image& image, const std::string& path, ScreenshotFormat format);
 
 // Nearest-neighbour scaling to width x height (both positive).

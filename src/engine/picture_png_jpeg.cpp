@@ -141,12 +141,16 @@ bool writePng(const Image& image, const std::string& path) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    // Screenshots are opaque: write RGB by dropping alpha on a copy.
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.width) * image.height * 3);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i)
-        std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
-    png.format = PNG_FORMAT_RGB;
-    const int ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+    std::vector<std::uint8_t> rgb;
+    const void* pixels = image.rgba.data();
+    if (!image.hasAlpha) {
+        rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+        for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i)
+            std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
+        png.format = PNG_FORMAT_RGB;
+        pixels = rgb.data();
+    }
+    const int ok = png_image_write_to_file(&png, path.c_str(), 0, pixels, 0, nullptr);
     png_image_free(&png);
     return ok != 0;
 }

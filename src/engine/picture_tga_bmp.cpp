@@ -188,9 +188,19 @@ bool writeTga(const Image& image, const std::string& path) {
     std::vector<std::uint8_t> out = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     put16(out, image.width);
     put16(out, image.height);
-    out.push_back(24);
-    out.push_back(0);  // origin bottom-left
-    appendBottomUpBgr(out, image, 1);
+    if (!image.hasAlpha) {
+        out.push_back(24);
+        out.push_back(0);  // origin bottom-left
+        appendBottomUpBgr(out, image, 1);
+        return writeBytes(out, path);
+    }
+    out.push_back(32);
+    out.push_back(0x28);  // origin top-left, eight alpha bits
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.pixel(x, y);
+            out.insert(out.end(), {p[2], p[1], p[0], p[3]});
+        }
     return writeBytes(out, path);
 }
 

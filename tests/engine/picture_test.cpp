@@ -1,0 +1,154 @@
+// Picture decoding and writing: hand-made TGA bytes, round trips through each writer, damaged files.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/picture_io.h"
+#include "fixtures.h"
+
+namespace sh {
+namespace {
+
+using Px = std::array<int, 4>;
+
+Px at(const Image& image, int x, int y) {
+    const std::uint8_t* p = image.pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A 2 x 2 TGA whose pixels, as seen on screen, are red, green / blue, white (top row first).
+std::vector<std::uint8_t> tga(int type, int bits, bool topDown) {
+    std::vector<std::uint8_t> b = {0, 0, static_cast<std::uint8_t>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0,
+                                   static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(topDown ? 0x20 : 0)};
+    const std::uint8_t alpha[4] = {255, 128, 64, 0};
+    const std::uint8_t bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+    const int rows[2][2] = {{0, 1}, {2, 3}};
+    for (int r = 0; r < 2; ++r) {
+        const int* row = rows[topDown ? r : 1 - r];
+        if (type == 10) b.push_back(1);  // a raw packet of two pixels
+        for (int c = 0; c < 2; ++c) {
+            b.insert(b.end(), bgr[row[c]], bgr[row[c]] + 3);
+            if (bits == 32) b.push_back(alpha[row[c]]);
+        }
+    }
+    return b;
+}
+
+TEST(Tga, DecodesBothOriginsAndCompression) {
+    struct Case {
+        int type, bits;
+        bool topDown;
+    };
+    for (const Case c : {Case{2, 24, false}, Case{2, 24, true}, Case{2, 32, false}, Case{10, 32, true}, Case{10, 24, false}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " bits " << c.bits << " topDown " << c.topDown);
+        const auto image = decodeTga(tga(c.type, c.bits, c.topDown));
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->width, 2);
+        EXPECT_EQ(image->hasAlpha, c.bits == 32);
+        const bool a = c.bits == 32;
+        EXPECT_EQ(at(*image, 0, 0), (Px{255, 0, 0, 255}));
+        EXPECT_EQ(at(*image, 1, 0), (Px{0, 255, 0, a ? 128 : 255}));
+        EXPECT_EQ(at(*image, 0, 1), (Px{0, 0, 255, a ? 64 : 255}));
+        EXPECT_EQ(at(*image, 1, 1), (Px{255, 255, 255, a ? 0 : 255}));
+    }
+}
+
+TEST(Tga, RunLengthPacketRepeatsOnePixel) {
+    // 3 x 1, one run packet of three grey-blue pixels.
+    const std::vector<std::uint8_t> b = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 24, 0x20, 0x82, 200, 100, 50};
+    const auto image = decodeTga(b);
+    ASSERT_TRUE(image);
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(at(*image, x, 0), (Px{50, 100, 200, 255}));
+}
+
+TEST(Pictures, DamagedFilesAreRefused) {
+    std::vector<std::uint8_t> truncated = tga(2, 32, true);
+    truncated.pop_back();
+    std::vector<std::uint8_t> huge = tga(2, 24, true);
+    huge[12] = 0xFF, huge[13] = 0xFF, huge[14] = 0xFF, huge[15] = 0xFF;
+    std::vector<std::uint8_t> colourMapped = tga(2, 24, true);
+    colourMapped[1] = 1;
+    std::vector<std::uint8_t> rleCut = tga(10, 32, true);
+    rleCut.resize(rleCut.size() - 5);
+    for (const auto& bytes : {truncated, huge, colourMapped, rleCut}) EXPECT_FALSE(decodeTga(bytes));
+
+    const std::vector<std::uint8_t> noise = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
+    EXPECT_FALSE(decodePng(noise));
+    const std::vector<std::uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'};
+    EXPECT_FALSE(decodeJpeg(jpegStart));
+    EXPECT_FALSE(decodeBmp(noise));
+}
+
+class WrittenPictures : public testing::Test {
+protected:
+    test::TempFolder folder{"sh-pictures"};
+};
+
+TEST_F(WrittenPictures, LosslessFormatsRoundTrip) {
+    // An odd width makes BMP rows padded.
+    const Image rgba = test::gridImage(5, 3, true);
+    const Image rgb = test::gridImage(5, 3, false);
+    struct Case {
+        const char* name;
+        ScreenshotFormat format;
+        const Image& image;
+        bool keepsAlpha;
+    };
+    for (const Case& c : {Case{"a.png", ScreenshotFormat::Png, rgba, true}, Case{"b.PNG", ScreenshotFormat::Png, rgb, false},
+                          Case{"c.tga", ScreenshotFormat::Tga, rgba, true}, Case{"d.Tga", ScreenshotFormat::Tga, rgb, false},
+                          Case{"e.bmp", ScreenshotFormat::Bmp, rgba, false}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writePictureFile(c.image, folder.file(c.name), c.format));
+        const auto back = loadPictureFile(folder.file(c.name));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->width, 5);
+        ASSERT_EQ(back->height, 3);
+        EXPECT_EQ(back->hasAlpha, c.keepsAlpha);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x) {
+                Px want = at(c.image, x, y);
+                if (!c.keepsAlpha) want[3] = 255;
+                EXPECT_EQ(at(*back, x, y), want) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(WrittenPictures, JpegIsCloseAndOpaque) {
+    Image image(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            std::uint8_t* p = image.pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 8), p[1] = static_cast<std::uint8_t>(y * 16), p[2] = 90, p[3] = 7;
+        }
+    ASSERT_TRUE(writePictureFile(image, folder.file("shot.JPG"), ScreenshotFormat::Jpeg));
+    const auto back = loadPictureFile(folder.file("shot.JPG"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->hasAlpha);
+    int worst = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(at(*back, x, y)[c] - at(image, x, y)[c]));
+    EXPECT_LE(worst, 12);
+    EXPECT_EQ(at(*back, 3, 3)[3], 255);
+}
+
+TEST_F(WrittenPictures, LoaderRefusesUnknownMissingAndMislabelled) {
+    ASSERT_TRUE(writePictureFile(test::gridImage(2, 2), folder.file("real.png"), ScreenshotFormat::Png));
+    std::filesystem::copy_file(folder.file("real.png"), folder.file("fake.jpg"));
+    EXPECT_FALSE(loadPictureFile(folder.file("real.gif")));
+    EXPECT_FALSE(loadPictureFile(folder.file("missing.png")));
+    EXPECT_FALSE(loadPictureFile(folder.file("fake.jpg")));
+    EXPECT_FALSE(loadPictureFile(folder.path().string()));
+}
+
+TEST(Pictures, ScaleNearestPicksSourcePixels) {
+    const Image image = test::gridImage(4, 2);
+    const Image big = scaleNearest(image, 8, 4);
+    EXPECT_EQ(at(big, 7, 3), at(image, 3, 1));
+    EXPECT_EQ(at(big, 2, 1), at(image, 1, 0));
+    const Image small = scaleNearest(image, 2, 1);
+    EXPECT_EQ(at(small, 1, 0), at(image, 2, 0));
+}
+
+}  // namespace
+}  // namespace sh
