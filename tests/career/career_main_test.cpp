@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "career/career_main.h"
+#include "season/career_end.h"
+#include "season/fixtures.h"
+#include "test_world.h"
+
+namespace sh {
+namespace {
+
+class CareerMain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rng_ = test::fixedClockRng(21);
+        world_ = test::makeCareerWorld(rng_);
+    }
+    World& w() { return *world_; }
+    int lastDay() { return lastLeagueDay(w(), w().career.leagueNation); }
+
+    Rng rng_;
+    std::unique_ptr<World> world_;
+};
+
+// A seed whose first draw below 700 is under the keeper's age: he was hurt in the match.
+std::uint32_t injurySeed(int age) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        Rng r(seed);
+        if (r.next() % 700 < age) return seed;
+    }
+}
+
+TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEightWithoutOtherWindow) {
+    struct Case {
+        i16 returnScreen;
+        int day;
+        bool tutorialSeen;
+        int condition;
+        bool drawn;
+    } cases[] = {{8, 2, true, 80, true},  {8, 28, true, 80, true},  {8, 1, true, 80, false}, {8, 29, true, 80, false},
+                 {0, 10, true, 80, false}, {8, 10, false, 80, false}, {8, 10, true, 45, false}};
+    for (const Case& c : cases) {
+        CareerSession session;
+        w().saved.leagueDay = static_cast<i16>(c.day);
+        w().career.condition = static_cast<i16>(c.condition);
+        const std::uint32_t seed = injurySeed(w().career.age);
+        rng_.seed(seed);
+        MainEntryContext context{c.returnScreen, 0, c.tutorialSeen};
+        enterCareerMain(w(), rng_, context, session);
+        EXPECT_EQ(rng_.state() != seed, c.drawn) << "return " << c.returnScreen << " day " << c.day;
+        EXPECT_EQ(context.returnScreen, 0);
+        if (!c.drawn) continue;
+        Rng r(seed);
+        r.next();
+        const bool serious = r.next() % 8 > 4;
+        const int condition = (serious ? 30 : 40) + r.next() % 10;
+        EXPECT_EQ(context.popupId, serious ? PopupSeriousInjury : PopupSlightInjury);
+        EXPECT_EQ(w().career.condition, condition);
+    }
+}
+
+TEST_F(CareerMain, EntryRanksTheKeepersAndChoosesTutorialThenCondition) {
+    CareerSession session;
+    w().career.prestigePoints = 30000;
+    MainEntryContext context{0, 0, false};
+    enterCareerMain(w(), rng_, context, session);
+    EXPECT_EQ(w().career.worldRank, 0);
+    EXPECT_EQ(w().players[0].prestige, 30000);
+    EXPECT_EQ(context.popupId, PopupTutorial);
+    w().career.condition = 49;
+    enterCareerMain(w(), rng_, context, session);
+    EXPECT_EQ(context.popupId, PopupBadCondition);
+}
+
+TEST_F(CareerMain, UnusedTrainingWarningComesOnceThenTheMatch) {
+    DayState day;
+    w().career.trainingPoints = 120;
+    const NextMatchOutcome first = pressNextMatch(w(), rng_, day, 1);
+    EXPECT_EQ(first.screen, NextScreen::Stay);
+    EXPECT_EQ(first.popupId, PopupUnusedTraining);
+    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).screen, NextScreen::Match);
+}
+
+TEST_F(CareerMain, NotSelectedWarningThenTheDayIsSatOut) {
+    DayState day;
+    w().career.coachOpinion = 4;
+    w().saved.leagueDay = static_cast<i16>(lastDay());  // the warnings still come on the last day
+    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).popupId, PopupNotSelected);
+    const int keeper = w().teams[w().career.team].squad[1];
+    const NextMatchOutcome sat = pressNextMatch(w(), rng_, day, 1);
+    EXPECT_EQ(w().saved.leagueDay, lastDay() + 1);
+    EXPECT_EQ(sat.screen, NextScreen::SeasonEnd);
+    EXPECT_EQ(w().players[0].squadStatus, Starting);
+    EXPECT_EQ(w().players[keeper].squadStatus, Substitute);
+    EXPECT_EQ(w().career.seasonStats[0].injuries, 0);
+}
+
+TEST_F(CareerMain, AnUnfitUserSitsOutAndCountsAnInjury) {
+    DayState day;
+    w().career.condition = 45;
+    w().saved.leagueDay = 3;
+    const NextMatchOutcome sat = pressNextMatch(w(), rng_, day, 1);
+    EXPECT_EQ(sat.screen, NextScreen::MatchReport);
+    EXPECT_EQ(w().saved.leagueDay, 4);
+    EXPECT_EQ(w().career.seasonStats[0].injuries, 1);
+}
+
+TEST_F(CareerMain, AfterTheLastDayNoWarningAndNoFurtherDay) {
+    struct Case {
+        bool finalSeason;
+        NextScreen screen;
+    } cases[] = {{false, NextScreen::SeasonEnd}, {true, NextScreen::CareerEnd}};
+    for (const Case& c : cases) {
+        DayState day;
+        w().career.condition = 40;
+        w().career.trainingPoints = 150;
+        w().career.coachOpinion = 2;
+        w().career.retirementAge = static_cast<i16>(c.finalSeason ? w().career.age : w().career.age + 5);
+        w().saved.leagueDay = static_cast<i16>(lastDay() + 1);
+        const NextMatchOutcome o = pressNextMatch(w(), rng_, day, 1);
+        EXPECT_EQ(o.screen, c.screen);
+        EXPECT_EQ(o.popupId, 0);
+        EXPECT_EQ(w().saved.leagueDay, lastDay() + 1);
+    }
+}
+
+TEST_F(CareerMain, SittingOutTheLastDayOfTheFinalSeasonEndsTheCareer) {
+    DayState day;
+    w().career.retirementAge = w().career.age;
+    w().career.condition = 30;
+    w().saved.leagueDay = static_cast<i16>(lastDay());
+    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).screen, NextScreen::CareerEnd);
+}
+
+TEST_F(CareerMain, RetirementNoticesAfterMatchesOfTheFinalSeason) {
+    CareerSession session;
+    w().career.retirementAge = w().career.age;
+    w().saved.leagueDay = 30;  // no injury draw on these entries
+    MainEntryContext context{kReturnFromMatch, 0, false};
+    enterCareerMain(w(), rng_, context, session);  // the tutorial takes this entry
+    EXPECT_EQ(context.popupId, PopupTutorial);
+    EXPECT_FALSE(session.retirementNoticeShown);
+
+    context = {kReturnFromMatch, 0, true};
+    enterCareerMain(w(), rng_, context, session);
+    EXPECT_EQ(context.popupId, PopupRetirementAhead);
+    EXPECT_TRUE(session.retirementNoticeShown);
+
+    context = {kReturnFromMatch, 0, true};
+    enterCareerMain(w(), rng_, context, session);
+    EXPECT_EQ(context.popupId, 0);
+
+    w().saved.leagueDay = static_cast<i16>(lastDay() + 1);
+    context = {kReturnFromMatch, 0, false};
+    enterCareerMain(w(), rng_, context, session);  // replaces the tutorial
+    EXPECT_EQ(context.popupId, PopupLastSeasonOver);
+
+    context = {0, 0, true};
+    enterCareerMain(w(), rng_, context, session);  // not straight after a match
+    EXPECT_EQ(context.popupId, 0);
+}
+
+TEST(CareerEnd, VerdictByTopTenSeasons) {
+    struct Case {
+        int topTen;
+        const char* start;
+    } cases[] = {{0, "Your bad career is over. After 16 years"}, {3, "Your career is over. After 16 years"},
+                 {6, "Your great career is over. After 16 years"}, {10, "Your exceptional career is over. After 16 years"}};
+    for (const Case& c : cases) {
+        auto w = test::makeLoadedWorld();
+        w->career.team = 7;
+        w->career.age = 34;
+        w->career.topTenSeasons = static_cast<i16>(c.topTen);
+        const std::string verdict = careerEndVerdict(*w);
+        EXPECT_EQ(verdict.rfind(c.start, 0), 0u) << verdict;
+        EXPECT_EQ(verdict.find("Club 7") != std::string::npos, c.topTen == 6);
+    }
+}
+
+}  // namespace
+}  // namespace sh
