@@ -68,3 +68,20 @@ def build_ball(w, h, regions):
                 [(14.8, 17.6), (11.4, 16.2), (12.0, 18.9)]):
         s.add(poly(pts, "#151b26"))
     return s
+
+
+def emblem(sheet, cx, cy, k):
+    """Two gloves gripping a ball: the game's emblem, k = size of one glove unit (the gloves picture is 40)."""
+    import scenes
+    out = ellipse_shadow(cx, cy + 16 * k, 20 * k)
+    for side, angle in ((-1, -24), (1, 24)):
+        g = _glove(sheet, 0, side < 0)
+        out += (f'<g transform="translate({cx + side * 13 * k},{cy}) rotate({angle}) scale({k}) '
+                f'translate(0,-20)">{g}</g>')
+    out += scenes.ball(cx, cy + 2 * k, 9 * k)
+    return out
+
+
+def ellipse_shadow(cx, cy, rx):
+    from svg import ellipse
+    return ellipse(cx, cy, rx, rx * 0.22, "#000000", opacity=0.35)
