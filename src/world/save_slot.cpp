@@ -105,7 +105,8 @@ std::string checkCareer(const SlotImage& img) {
     if (!inRange(c.leagueNation, 0, kNationCount - 1)) return outOf("the league nation", c.leagueNation);
     if (!inRange(c.team, 1, kLastSavedTeam)) return outOf("the career's team", c.team);
     for (int i = 0; i < kOfferCount; ++i)
-        if (c.offers[i] != 0 && !inRange(c.offers[i], 1, kLastSavedTeam)) return outOf(numbered("offer", i), c.offers[i]);
+        if (c.offers[i] != 0 && !inRange(c.offers[i], 1, kLastSavedTeam))
+            return outOf(numbered("offer", i), c.offers[i]);
     return {};
 }
 
@@ -172,7 +173,8 @@ std::string checkPlayers(const SlotImage& img) {
         const int firstTeam = i == 0 ? 0 : 1;
         if (p.team != -1 && !inRange(p.team, firstTeam, kLastSavedTeam))
             return outOf(numbered("the team of player", i), p.team);
-        if (!inRange(p.firstName, 0, kFirstNamePoolSize)) return outOf(numbered("the first name of player", i), p.firstName);
+        if (!inRange(p.firstName, 0, kFirstNamePoolSize))
+            return outOf(numbered("the first name of player", i), p.firstName);
         if (p.surname > kSurnamePoolSize) return outOf(numbered("the surname of player", i), p.surname);
         if (!inRange(p.role, Goalkeeper, Forward)) return outOf(numbered("the role of player", i), p.role);
         if (p.role == Goalkeeper) {

@@ -245,12 +245,17 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
         {"offer -1", "offer", [](World& w) { w.career.offers[0] = -1; }},
         {"face 10", "face", [](World& w) { w.career.face = 10; }},
         {"face -1", "face", [](World& w) { w.career.face = -1; }},
-        {"keeper name without end", "keeper's name", [](World& w) { std::memset(w.career.name, 'x', sizeof w.career.name); }},
+        {"keeper name without end", "keeper's name", [](World& w) {
+             std::memset(w.career.name, 'x', sizeof w.career.name);
+         }},
         {"season index 25", "season index", [](World& w) { w.saved.seasonIndex = 25; }},
         {"season index -1", "season index", [](World& w) { w.saved.seasonIndex = -1; }},
         {"league day 0", "league day", [](World& w) { w.saved.leagueDay = 0; }},
         {"league day past the season end", "league day", [](World& w) { w.saved.leagueDay = 2 * kUserLeagueSize; }},
-        {"user league without teams", "league day", [](World& w) { w.nations[kUserNation].leagueSize = 0; w.saved.leagueDay = 1; }},
+        {"user league without teams", "league day", [](World& w) {
+             w.nations[kUserNation].leagueSize = 0;
+             w.saved.leagueDay = 1;
+         }},
         {"training code 7", "training slot", [](World& w) { w.saved.trainingState[5] = 7; }},
         {"training code -1", "training slot", [](World& w) { w.saved.trainingState[0] = -1; }},
         {"league size 26", "league size", [](World& w) { w.nations[6].leagueSize = 26; }},
@@ -260,7 +265,9 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
         {"team nation 0", "nation of team", [](World& w) { w.teams[3].nation = 0; }},
         {"team nation 9", "nation of team", [](World& w) { w.teams[173].nation = 9; }},
         {"empty entry taking part without nation", "nation of team 0", [](World& w) { w.teams[0].status = 2; }},
-        {"team name without end", "name of team", [](World& w) { std::memset(w.teams[8].name, 'y', sizeof w.teams[8].name); }},
+        {"team name without end", "name of team", [](World& w) {
+             std::memset(w.teams[8].name, 'y', sizeof w.teams[8].name);
+         }},
         {"squad entry 10000", "squad entry", [](World& w) { w.teams[12].squad[21] = 10000; }},
         {"squad entry -1", "squad entry", [](World& w) { w.teams[0].squad[0] = -1; }},
         {"squad with more picked than a line-up holds", "line-up", [](World& w) {
