@@ -1,6 +1,8 @@
 #include "season/orderings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 
 namespace sh {
@@ -32,20 +34,44 @@ bool appendPlayer(World& world, int& count, int player, const char* what) {
 // Prestige first, then country, packed so that one integer comparison gives both.
 std::int32_t rankingKey(const Player& p) { return std::int32_t{p.prestige} * 65536 + (p.country + 32768); }
 
-// The exchange ordering on keys kept beside the entries: the same exchanges as exchangeOrder
-// with the test key(x) >= key(y), without reloading the player records for every test.
+// The exchange ordering with the test key(x) >= key(y), in fewer steps but with exactly the same
+// exchanges' outcome. Why it is the same, step i of the outer loop at a time:
+//  - Step 0 runs as written: entry 0 ends holding the last entry of least key, so the least key
+//    M is known from then on.
+//  - Before step i >= 1, entries 0..i-1 are in descending key order and entry i-1 has key M.
+//    With x = entry i, the inner loop over j < i exchanges first at the first j whose key is
+//    <= key(x); from there on every j exchanges, because the prefix descends. That is x inserted
+//    before its equals and the rest of the prefix moved up by one, the old entry i-1 (key M)
+//    landing at i. The exchange at j = i is with itself.
+//  - For j > i the test holds exactly where the key is M, so entry i trades places with each of
+//    those in turn. Those positions hold key M for good: only such exchanges ever touch them.
+//  Both facts keep the invariant, so the insertion plus these exchanges replay step i.
 void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            if (keys[i] >= keys[j]) {
-                const std::int32_t k = keys[i];
-                keys[i] = keys[j];
-                keys[j] = k;
-                const i16 e = list[i];
-                list[i] = list[j];
-                list[j] = e;
-            }
+    if (n <= 0) return;
+    for (int j = 1; j < n; ++j) {
+        if (keys[0] >= keys[j]) {
+            std::swap(keys[0], keys[j]);
+            std::swap(list[0], list[j]);
         }
+    }
+    const std::int32_t least = keys[0];
+    int leastAt[kOrderListSize];
+    int leastCount = 0;
+    for (int p = 1; p < n; ++p)
+        if (keys[p] == least) leastAt[leastCount++] = p;
+
+    int nextLeast = 0;  // first entry of leastAt beyond the current step
+    for (int i = 1; i < n; ++i) {
+        const std::int32_t key = keys[i];
+        const i16 entry = list[i];
+        const int at = static_cast<int>(
+            std::partition_point(keys, keys + i, [key](std::int32_t k) { return k > key; }) - keys);
+        std::memmove(keys + at + 1, keys + at, static_cast<std::size_t>(i - at) * sizeof(keys[0]));
+        std::memmove(list + at + 1, list + at, static_cast<std::size_t>(i - at) * sizeof(list[0]));
+        keys[at] = key;
+        list[at] = entry;
+        while (nextLeast < leastCount && leastAt[nextLeast] <= i) ++nextLeast;
+        for (int k = nextLeast; k < leastCount; ++k) std::swap(list[i], list[leastAt[k]]);
     }
 }
 

@@ -156,17 +156,20 @@ TEST(RankGoalkeepers, KeepersEqualOnBothEndTwoPlacesRotated) {
 }
 
 TEST(RankGoalkeepers, MatchesThePlainExchangeOrderingOnListsFullOfTies) {
+    // From a handful of distinct keys (large tied groups, also at the bottom) to nearly none.
+    const int spreads[] = {1, 2, 4, 40, 3000};
     Rng rng(2024);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 25; ++round) {
         auto w = blankWorld();
-        const int keepers = 1 + rng.below(700);
+        const int spread = spreads[round % 5];
+        const int keepers = round < 5 ? 700 : 1 + rng.below(700);
         for (int p = 0; p < keepers; ++p) {
             Player& k = w->players[p * 13 % kPlayerCount];  // keepers scattered over the table
             k.role = Goalkeeper;
-            k.prestige = static_cast<i16>(rng.below(4) - 1);
+            k.prestige = static_cast<i16>(rng.below(spread) - spread / 2);
             k.country = static_cast<i16>(rng.below(3));
         }
-        w->career.prestigePoints = static_cast<i16>(rng.below(4) - 1);
+        w->career.prestigePoints = static_cast<i16>(rng.below(spread) - spread / 2);
         w->career.leagueNation = static_cast<i16>(rng.below(3));
         w->players[0].role = Goalkeeper;
         rankGoalkeepers(*w);
