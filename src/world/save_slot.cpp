@@ -94,7 +94,7 @@ std::string outOf(const std::string& field, int value) {
 }
 
 constexpr int kLastSavedTeam = kSavedTeamCount - 1;  // 173
-constexpr int kMaxLeagueSize = 25;                    // 2N-2 league days must fit in rounds 1..49
+constexpr int kLargestLeague = 25;                    // 2N-2 league days must fit in rounds 1..49
 constexpr int kLineupRows = 18;                       // rows of a side's line-up in the match
 constexpr int kTrainingCodeCount = 7;                 // training codes 0..6
 
@@ -127,7 +127,7 @@ std::string checkSavedValues(const SlotImage& img) {
 std::string checkNations(const SlotImage& img) {
     for (int n = 0; n < kNationCount; ++n) {
         const Nation& nation = img.nations[n];
-        if (!inRange(nation.leagueSize, 0, kMaxLeagueSize))
+        if (!inRange(nation.leagueSize, 0, kLargestLeague))
             return outOf(numbered("the league size of nation", n), nation.leagueSize);
         for (int day = 1; day <= 2 * nation.leagueSize - 2; ++day) {
             const Round& r = nation.rounds[day];
@@ -192,6 +192,7 @@ std::string checkPlayers(const SlotImage& img) {
 }
 
 // Empty when every reference of the slot stays inside the tables that later code indexes.
+// The order matters: each check indexes only with values the checks before it have vouched for.
 std::string findRefusal(const SlotImage& img) {
     for (auto check : {checkCareer, checkNations, checkSavedValues, checkTeams, checkPlayers}) {
         std::string reason = check(img);
