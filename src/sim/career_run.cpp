@@ -24,10 +24,12 @@ std::string clubName(const World& world) {
     return fieldText(t.name, sizeof t.name);
 }
 
+// One line per season; the final season has no season end, so no relegations ("-").
 void printSeason(std::FILE* out, const World& world, int position, int relegations) {
     const Career& c = world.career;
-    std::fprintf(out, "season %2d  age %2d  club %-29s  position %2d  relegations %2d  world rank %3d  prestige %d\n",
-                 world.saved.seasonIndex + 1, c.age, clubName(world).c_str(), position + 1, relegations,
+    const std::string moved = relegations < 0 ? std::string("-") : std::to_string(relegations);
+    std::fprintf(out, "season %2d  age %2d  club %-29s  position %2d  relegations %2s  world rank %3d  prestige %d\n",
+                 world.saved.seasonIndex + 1, c.age, clubName(world).c_str(), position + 1, moved.c_str(),
                  c.worldRank + 1, c.prestigePoints);
 }
 
@@ -98,7 +100,7 @@ void runWholeCareer(const CareerRunOptions& o, std::FILE* out) {
             ++days;
         }
         if (inFinalSeason(w)) {
-            printSeason(out, w, finalPosition(w), 0);
+            printSeason(out, w, finalPosition(w), -1);
             std::fprintf(out, "retired at %d after %d seasons\n", w.career.age, season);
             break;
         }

@@ -1,0 +1,263 @@
+// Runs the real safehands-sim executable of the game folder on the shipped data.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "season/fixtures.h"
+#include "world/save_slot.h"
+#include "world/world.h"
+#include "world/world_data.h"
+
+namespace sh {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTool = std::string(SH_GAME_DIR) + "/safehands-sim";
+const std::string kData = SH_GAME_DIR;
+
+struct ToolRun {
+    int code = -1;
+    std::string err;
+    std::string out;
+};
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class SimTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("sim_tool_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    ToolRun run(const std::string& args) const {
+        const std::string cmd = kTool + " " + args + " >" + path("stdout") + " 2>" + path("stderr");
+        const int status = std::system(cmd.c_str());
+        ToolRun r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = readText(path("stderr"));
+        r.out = readText(path("stdout"));
+        return r;
+    }
+
+    // A new career in GERMANY at its least famous club.
+    std::string newCareer(const std::string& out, const std::string& extra = "") const {
+        const ToolRun r = run("new --data " + kData + " --seed 7 --clock 1234 --nation 0 --team-row 0 --out " + path(out) +
+                          " " + extra);
+        EXPECT_EQ(r.code, 0) << r.err;
+        return path(out);
+    }
+
+    std::unique_ptr<World> load(const std::string& file) const {
+        auto w = std::make_unique<World>();
+        const std::string bytes = readText(file);
+        const SlotLoadResult r =
+            loadSlotFromBytes(*w, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        EXPECT_TRUE(r.loaded()) << r.reason;
+        return w;
+    }
+
+    // Patches one 16-bit field of the career record in a save file.
+    void patchCareer(const std::string& file, std::size_t offset, i16 value) const {
+        std::string bytes = readText(file);
+        bytes[offset] = static_cast<char>(value & 0xFF);
+        bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // The files left in the test folder besides the captured output.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string n = e.path().filename().string();
+            if (n != "stdout" && n != "stderr") names.push_back(n);
+        }
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SimTool, SameSeedAndClockGiveIdenticalBytes) {
+    const std::string a = newCareer("a"), b = newCareer("b");
+    EXPECT_EQ(fs::file_size(a), kSlotFileSize);
+    EXPECT_EQ(readText(a), readText(b));
+    ASSERT_EQ(run("new --data " + kData + " --seed 8 --clock 1234 --nation 0 --team-row 0 --out " + path("c")).code, 0);
+    EXPECT_NE(readText(a), readText(path("c")));
+
+    for (const char* out : {"a2", "b2"}) {
+        ASSERT_EQ(run("advance --data " + kData + " --in " + a + " --days 200 --sit-out --seed 3 --clock 9 --out " +
+                      path(out)).code, 0);
+        ASSERT_EQ(run("season-end --data " + kData + " --in " + path(out) + " --seed 4 --clock 9 --accept 1 --out " +
+                      path(std::string(out) + "e")).code, 0);
+    }
+    EXPECT_EQ(readText(path("a2")), readText(path("b2")));
+    EXPECT_EQ(readText(path("a2e")), readText(path("b2e")));
+}
+
+TEST_F(SimTool, NewCareerStartsAtTheChosenClubWithTheKeepersChoices) {
+    const std::string file = newCareer("n", "--name Tester --face 4 --skills 60,45,35,10 --difficulty 2");
+    auto w = load(file);
+    const Career& c = w->career;
+    EXPECT_EQ(fieldText(c.name, sizeof c.name), "Tester");
+    EXPECT_EQ(c.face, 4);
+    EXPECT_EQ(c.handling, 60);
+    EXPECT_EQ(c.charisma, 10);
+    EXPECT_EQ(c.leagueNation, 0);
+    EXPECT_EQ(w->saved.leagueDay, 1);
+    EXPECT_GE(c.retirementAge, 34);
+    EXPECT_LE(c.retirementAge, 42);
+    // Row 0 is the least famous GERMAN top-division club (ties: the higher team number).
+    auto data = std::make_unique<World>();
+    loadWorldData(*data, kData);
+    int least = 0;
+    for (int t = 1; t < kTeamCount; ++t) {
+        const Team& team = data->teams[t];
+        if (team.nation != 1 || team.division != TopDivision) continue;
+        if (least == 0 || team.fame <= data->teams[least].fame) least = t;
+    }
+    EXPECT_EQ(c.team, least);
+    EXPECT_EQ(w->teams[least].squad[0], 0);
+    EXPECT_EQ(w->players[0].team, least);  // copied by the ranking on the main screen's entry
+    EXPECT_EQ(w->players[0].squadStatus, Starting);
+}
+
+TEST_F(SimTool, AdvanceSitsDaysOutAndStopsAtTheSeasonEnd) {
+    const std::string start = newCareer("s");
+    ASSERT_EQ(run("advance --data " + kData + " --in " + start + " --days 3 --sit-out --seed 1 --clock 2 --out " +
+                  path("d3")).code, 0);
+    auto w = load(path("d3"));
+    EXPECT_EQ(w->saved.leagueDay, 4);
+    EXPECT_EQ(w->players[0].squadStatus, Starting);
+    EXPECT_EQ(w->career.seasonStats[0].played, 0);
+
+    const ToolRun all = run("advance --data " + kData + " --in " + path("d3") +
+                        " --days 500 --sit-out --seed 1 --clock 2 --out " + path("end"));
+    ASSERT_EQ(all.code, 0) << all.err;
+    w = load(path("end"));
+    EXPECT_EQ(w->saved.leagueDay, lastLeagueDay(*w, 0) + 1);
+    EXPECT_EQ(w->saved.relegated, 0);
+}
+
+TEST_F(SimTool, SeasonEndMovesOrStaysAndStartsTheNextSeason) {
+    const std::string start = newCareer("s");
+    ASSERT_EQ(run("advance --data " + kData + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
+                  path("end")).code, 0);
+    patchCareer(path("end"), 612, 2);  // contract years: one left after the season end
+    patchCareer(path("end"), 628, 8);  // coach opinion
+    const ToolRun accepted = run("season-end --data " + kData + " --in " + path("end") +
+                             " --seed 5 --clock 6 --accept 3 --out " + path("moved"));
+    ASSERT_EQ(accepted.code, 0) << accepted.err;
+    auto before = load(path("end"));
+    auto after = load(path("moved"));
+    const int offered = after->career.team;
+    EXPECT_NE(offered, before->career.team);
+    EXPECT_EQ(after->career.offers[3], offered);
+    EXPECT_EQ(after->career.leagueNation, after->teams[offered].nation - 1);
+    EXPECT_EQ(after->career.age, 19);
+    EXPECT_EQ(after->saved.seasonIndex, 1);
+    EXPECT_EQ(after->saved.leagueDay, 1);
+
+    const ToolRun stayed = run("season-end --data " + kData + " --in " + path("end") + " --seed 5 --clock 6 --stay --out " +
+                           path("stayed"));
+    if (stayed.code == 0) {
+        auto s = load(path("stayed"));
+        EXPECT_EQ(s->career.team, before->career.team);
+        EXPECT_EQ(s->career.contractYears(), 1);
+    } else {
+        EXPECT_EQ(stayed.code, 3) << "relegated: the user must leave";
+    }
+}
+
+// Every failure: one line on stderr, a non-zero exit code and no file written.
+TEST_F(SimTool, ErrorsWriteNothing) {
+    const std::string start = newCareer("start");
+    const std::string data = " --data " + kData;
+    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 1 --sit-out --seed 1 --clock 2 --out " + path("day1"))
+                  .code, 0);
+    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
+                  path("over")).code, 0);
+    // Refused stay: an expiring contract and a coach who does not renew it.
+    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
+                  path("refused")).code, 0);
+    patchCareer(path("refused"), 612, 1);
+    patchCareer(path("refused"), 628, 3);
+    // The final season: age 18 = retirement age.
+    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
+                  path("final")).code, 0);
+    patchCareer(path("final"), 630, 18);
+    { std::ofstream(path("short"), std::ios::binary) << "not a save"; }
+
+    struct Case {
+        std::string args;
+        int code;
+    } cases[] = {
+        {"", 1},
+        {"fly --out " + path("x"), 1},
+        {"new" + data + " --seed abc --clock 1 --nation 0 --team-row 0 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 6 --team-row 0 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 5 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --skills 1,2,3 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --difficulty 3 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("x") + " --bogus 1", 1},
+        {"new --data " + path("nowhere") + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("x"), 1},
+        {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("nowhere") + "/x", 1},
+        {"advance" + data + " --in " + path("missing") + " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
+        {"advance" + data + " --in " + path("short") + " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
+        {"advance" + data + " --in " + start + " --days -1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
+        {"season-end" + data + " --in " + path("day1") + " --seed 1 --clock 1 --stay --out " + path("x"), 2},
+        {"season-end" + data + " --in " + path("over") + " --seed 1 --clock 1 --stay --accept 0 --out " + path("x"), 1},
+        {"season-end" + data + " --in " + path("over") + " --seed 1 --clock 1 --accept 5 --out " + path("x"), 1},
+        {"season-end" + data + " --in " + path("refused") + " --seed 1 --clock 1 --stay --out " + path("x"), 3},
+        {"season-end" + data + " --in " + path("final") + " --seed 1 --clock 1 --accept 0 --out " + path("x"), 4},
+    };
+    const std::vector<std::string> files = leftovers();
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+        EXPECT_FALSE(r.err.empty()) << c.args;
+        EXPECT_FALSE(fs::exists(path("x"))) << c.args;
+        EXPECT_EQ(leftovers(), files) << c.args;
+    }
+}
+
+TEST_F(SimTool, ErrorLeavesAnExistingOutputAlone) {
+    const std::string start = newCareer("start");
+    { std::ofstream(path("out"), std::ios::binary) << "previous"; }
+    const ToolRun r = run("season-end --data " + kData + " --in " + start + " --seed 1 --clock 1 --stay --out " + path("out"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(readText(path("out")), "previous");
+}
+
+TEST_F(SimTool, CareerPrintsOneLinePerSeason) {
+    const ToolRun r = run("career --data " + kData + " --seed 3 --seasons 2");
+    ASSERT_EQ(r.code, 0) << r.err;
+    int seasons = 0;
+    for (std::size_t at = r.out.find("season "); at != std::string::npos; at = r.out.find("season ", at + 1)) ++seasons;
+    EXPECT_EQ(seasons, 2) << r.out;
+    EXPECT_NE(r.out.find("relegations 19"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("per league day"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace sh
