@@ -82,9 +82,9 @@ void DesktopKit::beginFrame(float offsetX, float offsetY, float angle, float zoo
     viewY_ = offsetY;
     viewAngle_ = angle;
     viewZoom_ = zoom;
-    drawing_ = true;
     applyView();
     if (!clear) return;
+    drawing_ = true;
     // The bars around a scaled full-screen picture stay black; the picture gets the clear colour.
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -115,6 +115,7 @@ void DesktopKit::drawQuad(const Picture& picture, const SourceRect& source, cons
     const auto found = textures_.find(picture.id);
     if (!context_ || found == textures_.end()) return;
     const Texture& t = found->second;
+    drawing_ = true;
     useTexture(true);
     useBlend(blend);
     glBindTexture(GL_TEXTURE_2D, t.name);
@@ -132,6 +133,7 @@ void DesktopKit::drawQuad(const Picture& picture, const SourceRect& source, cons
 
 void DesktopKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
     if (!context_ || right <= left || bottom <= top) return;
+    drawing_ = true;
     useTexture(false);
     useBlend(blend);
     glColor4f(colour.r, colour.g, colour.b, colour.a);
@@ -140,6 +142,7 @@ void DesktopKit::drawRect(int left, int top, int right, int bottom, Colour colou
 
 void DesktopKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {
     if (!context_) return;
+    drawing_ = true;
     useTexture(false);
     useBlend(Blend::Alpha);
     glColor4f(colour.r, colour.g, colour.b, colour.a);

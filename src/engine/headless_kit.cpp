@@ -156,7 +156,6 @@ bool HeadlessKit::createWindow(int width, int height, int /*depth*/, bool window
     title_ = title;
     open_ = true;
     closed_ = false;
-    drawing_ = false;
     return true;
 }
 
@@ -172,7 +171,6 @@ void HeadlessKit::destroyWindow() {
 void HeadlessKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     const std::uint32_t entry = now_;
     if (open_) presented_ = screen_;
-    drawing_ = false;
     if (resetView) this->resetView();
     ++frames_;
     idleMs_ = 0;
@@ -219,7 +217,6 @@ void HeadlessKit::beginFrame(float offsetX, float offsetY, float angle, float zo
     viewY_ = offsetY;
     viewAngle_ = angle;
     viewZoom_ = zoom;
-    drawing_ = true;
     if (clear) clearImage(screen_, clearColour());
 }
 
@@ -260,7 +257,8 @@ void HeadlessKit::drawSegment(float x1, float y1, float x2, float y2, Colour col
 
 bool HeadlessKit::saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) {
     if (!open_) return false;
-    const Image& shown = drawing_ ? screen_ : presented_;
+    // The buffer keeps the last frame shown until something is drawn over it.
+    const Image& shown = screen_;
     if (width > 0 && height > 0 && (width != shown.width || height != shown.height))
         return writePictureFile(scaleNearest(shown, width, height), path, format);
     return writePictureFile(shown, path, format);

@@ -132,7 +132,6 @@ private:
     std::multimap<std::uint64_t, ScriptedInput> byFrame_;
     std::deque<WindowEvent> pending_;
     std::uint32_t idleMs_ = 0;  // virtual time waited since the last frame or scripted input
-    bool drawing_ = false;      // beginFrame ran since the last presentFrame
     bool keys_[key::Count] = {};
     int pointerX_ = 0, pointerY_ = 0;
     bool left_ = false, right_ = false;

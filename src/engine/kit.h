@@ -170,8 +170,8 @@ public:
     virtual void hideSystemCursor() = 0;
 
     // Writes a picture of the window to a file, scaled to width x height (0, 0: the window's size):
-    // the frame being drawn when drawing has begun since the last presentFrame, else the frame
-    // last shown. False when the file cannot be written.
+    // the frame being drawn when anything was drawn or cleared since the last presentFrame, else
+    // the frame last shown. False when the file cannot be written.
     virtual bool saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) = 0;
 
     // ---- pictures ------------------------------------------------------------------------------
