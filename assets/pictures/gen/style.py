@@ -119,3 +119,19 @@ def stripes(sheet, colour="#ffffff", opacity=0.025, step=8):
     """Soft diagonal texture for plain panels: keeps them plain but not dead flat."""
     tile = line(0, step, step, 0, colour, 2, cap="butt", opacity=opacity)
     return sheet.pattern(step, step, tile)
+
+
+def tile_button(sheet, w, h, lbl, icon_fn, tone="blue", icon_size=None):
+    """Big square button: icon in the upper part, label along the bottom."""
+    out = button(sheet, w, h, tone=tone, radius=9)
+    size = icon_size or min(w, h) * 0.52
+    out += icon_fn(w / 2, h * 0.42, size)
+    fs = 11 if len(lbl) <= 8 else 10
+    out += label(w / 2, h - 12, lbl, fs, family=FONT_NARROW)
+    return out
+
+
+def icon_tile(sheet, w, h, icon):
+    """Training slot icon: a framed square with a soft spotlight behind the picture."""
+    bg = sheet.radial([(0, "#2f5590"), (1, "#0c1830")])
+    return rect(0, 0, w, h, INK) + rect(1.5, 1.5, w - 3, h - 3, bg, stroke=GOLD_DK, stroke_width=1.5, rx=3) + icon
