@@ -1,7 +1,5 @@
 #include "shell/pictures.h"
 
-#include <cstdio>
-
 namespace sh {
 
 namespace {
@@ -15,10 +13,7 @@ std::int16_t size16(int v) { return static_cast<std::int16_t>(v); }
 void loadPictureSlot(Kit& kit, PictureSlots& slots, int slot, const std::string& path) {
     if (!validSlot(slot) || slots[slot].picture) return;
     Picture picture = kit.loadPicture(kit.programPath(path));
-    if (!picture) {
-        std::fprintf(stderr, "pictures: cannot load %s\n", path.c_str());
-        return;
-    }
+    if (!picture) return;  // the kit has said why
     PictureSlot& s = slots[slot];
     s.picture = picture;
     s.width = s.frameWidth = size16(picture.width);

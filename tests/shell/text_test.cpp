@@ -1,0 +1,183 @@
+// Text: widths with characters that have no glyph, centring, the text box's line cutting, and the
+// text entry field. The test glyph table advances every character by 5 pixels, lines are 10 high.
+
+#include <cstring>
+#include <string>
+
+#include "shell/font.h"
+#include "shell/text_entry.h"
+#include "shell/text_layout.h"
+#include "shell_fixture.h"
+
+namespace sh {
+namespace {
+
+struct Line {
+    std::string text;
+    int x, y;
+    bool operator==(const Line&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Line& l) { return os << '"' << l.text << "\" @" << l.x << ',' << l.y; }
+
+std::vector<Line> linesOf(const std::string& text, int left, int right, int align, int spacing = 0, int gap = 2) {
+    const TextBoxLayout layout = layoutTextBox(test::testGlyphs(), text, left, right, 100, align, spacing, gap);
+    std::vector<Line> out;
+    for (const TextBoxLine& l : layout.lines)
+        if (l.drawn) out.push_back({text.substr(l.start, l.count), l.x, l.y});
+    return out;
+}
+
+TEST(TextBox, CutsLinesAtBreakCharactersWhichAreNotShown) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int left, right, align;
+        std::vector<Line> expected;
+    } cases[] = {
+        // 60 px of text in a 30 px box: the 6th character reaches the width, the comma at 4 is the
+        // last break before it and is dropped; the space after "bbbb" likewise.
+        {"comma", "aaaa,bbbb cc", 0, 30, 0, {{"aaaa", 0, 100}, {"bbbb", 0, 112}, {"cc", 0, 124}}},
+        {"full stop", "ab.cdefg", 0, 20, 0, {{"ab", 0, 100}, {"cdef", 0, 112}, {"g", 0, 124}}},
+        // A text that fits is drawn whole at left, whatever the alignment.
+        {"one line centred", "abc", 10, 100, 2, {{"abc", 10, 100}}},
+        // Two line feeds: "ab", then a line starting with the second feed, which has no glyph.
+        {"two line feeds", "ab\n\ncd", 0, 15, 0, {{"ab", 0, 100}, {"\ncd", 0, 112}}},
+        {"right aligned", "aaa bb", 0, 20, 1, {{"aaa", 5, 100}, {"bb", 10, 112}}},
+        // Centred lines: left + (right - width - left) / 2, truncated toward zero.
+        {"centred", "aaa bb", 0, 20, 2, {{"aaa", 2, 100}, {"bb", 5, 112}}},
+        // A box narrower than one character still moves on one character per line, and a line cut
+        // inside a word keeps the next letter.
+        {"narrow box", "abc d", 0, 3, 0, {{"a", 0, 100}, {"b", 0, 112}, {"c", 0, 124}, {"d", 0, 136}}},
+        {"unknown alignment draws nothing", "aaa bb", 0, 20, 3, {}},
+        {"empty", "", 0, 20, 0, {}},
+        {"box with right < left", "abc", 20, 10, 0, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(linesOf(c.text, c.left, c.right, c.align), c.expected) << c.name;
+}
+
+TEST(TextBox, SpacingCountsInWidthsAndRightAlignment) {
+    // With spacing 1 every character takes 6 pixels; align 1 puts a line at right + spacing - width.
+    EXPECT_EQ(linesOf("aaa bb", 0, 20, 1, 1), (std::vector<Line>{{"aaa", 3, 100}, {"bb", 9, 112}}));
+}
+
+class FontDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.openWindow();
+        font = Font{test::testGlyphs(), test::testFontPicture(h.kit)};
+        h.kit.beginFrame(0, 0, 0, 1, true);
+    }
+    // Columns of row y that were drawn (white) between x0 and x1.
+    std::string row(int x0, int x1, int y = 5) const {
+        std::string out;
+        for (int x = x0; x < x1; ++x) out += test::pixelIs(h.kit.screen(), x, y, 255, 255, 255) ? '#' : '.';
+        return out;
+    }
+    test::HeadlessGame h;
+    Font font;
+};
+
+TEST_F(FontDrawing, CharactersWithoutGlyphsTakeNoWidthAndLeaveNoGap) {
+    EXPECT_EQ(textWidth(font, "a#b"), 10);
+    EXPECT_EQ(textWidth(font, "a#b", 2), 14);
+    EXPECT_EQ(textWidth(font, ""), -1);
+    EXPECT_EQ(textWidth(Font{test::testGlyphs(), {}}, "ab"), -1) << "a font without picture measures -1";
+    drawText(h.kit, font, "a#b", 10, 0);
+    EXPECT_EQ(row(8, 22), "..##########..");
+}
+
+TEST_F(FontDrawing, CentredTextWiderThanTheBoxStartsLeftOfIt) {
+    // 25 pixels between 10 and 20: 10 + (20 - 25 - 10) / 2 = 10 - 7 = 3 (truncated, not floored).
+    drawTextCentred(h.kit, font, "abcde", 10, 20, 0);
+    EXPECT_EQ(row(1, 30), "..#########################..");
+    // Only characters without glyphs: width 0, nothing drawn.
+    h.kit.beginFrame(0, 0, 0, 1, true);
+    drawTextCentred(h.kit, font, "##", 0, 100, 0);
+    EXPECT_EQ(row(0, 100), std::string(100, '.'));
+}
+
+TEST_F(FontDrawing, RightAlignedTextEndsAtRight) {
+    drawTextRight(h.kit, font, "a#b", 50, 0);
+    EXPECT_EQ(row(38, 52), "..##########..");
+}
+
+TEST_F(FontDrawing, TextBoxLeavesTheTintAloneOnlyWhenItWraps) {
+    h.kit.setTint(0, 0, 0, 1);
+    drawTextBox(h.kit, font, "ab", 0, 100, 0, 2, 0, 4);
+    EXPECT_EQ(h.kit.tint(), (Colour{1, 1, 1, 1}));
+    h.kit.setTint(0, 0, 0, 1);
+    drawTextBox(h.kit, font, "aaaa bbbb", 0, 30, 0, 2, 0, 4);
+    EXPECT_EQ(h.kit.tint(), (Colour{0, 0, 0, 1}));
+}
+
+class EditText : public FontDrawing {
+protected:
+    // One frame of the field with the character c typed (0: none).
+    bool type(int c, int maxWidth = 400, int maxLength = 24) {
+        h.game->shell.text.pendingChar = c;
+        return editText(h.kit, h.game->shell.text, buffer, font, maxWidth, maxLength);
+    }
+    void typeAll(const std::string& s, int maxWidth = 400, int maxLength = 24) {
+        for (char c : s) type(static_cast<unsigned char>(c), maxWidth, maxLength);
+    }
+    std::int16_t& length() { return h.game->shell.text.textLength; }
+    char buffer[28] = "Goalkeeper Name";
+};
+
+TEST_F(EditText, FirstKeyReplacesTheOldTextAndBackspaceStopsAtEmpty) {
+    EXPECT_FALSE(type(0));
+    EXPECT_STREQ(buffer, "Goalkeeper Name") << "no key: nothing changes";
+    typeAll("Ab#");
+    EXPECT_STREQ(buffer, "Ab#") << "every character is typed, also one without a glyph";
+    EXPECT_EQ(length(), 3);
+    typeAll("\b\b\b\b\b");
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(length(), 0);
+    typeAll("Z");
+    EXPECT_STREQ(buffer, "Z");
+}
+
+TEST_F(EditText, NeverGrowsBeyondTheLengthOrWidthLimit) {
+    typeAll("abcdef", 400, 4);
+    EXPECT_STREQ(buffer, "abcd");
+    length() = 0;
+    // 16 pixels: three characters are 15 = 16 - 1 wide and fit, a fourth would not.
+    typeAll("abcdef", 16, 24);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(length(), 3);
+    length() = 0;
+    typeAll("abcdef", 15, 24);
+    EXPECT_STREQ(buffer, "ab");
+}
+
+TEST_F(EditText, EnterCommitsAndTheNextKeyStartsAfresh) {
+    typeAll("Jo");
+    h.kit.atTime(h.kit.nowMs(), input::keyDown(key::Enter));
+    h.kit.atTime(h.kit.nowMs() + 50, input::keyUp(key::Enter));
+    const std::uint32_t before = h.kit.nowMs();
+    EXPECT_TRUE(type(0));
+    EXPECT_GE(h.kit.nowMs() - before, 50u) << "the commit waits for Enter's release";
+    EXPECT_STREQ(buffer, "Jo");
+    EXPECT_EQ(length(), 0);
+    typeAll("K");
+    EXPECT_STREQ(buffer, "K");
+}
+
+TEST(WindowEvents, CharactersAreStoredAndEverythingElseClearsThem) {
+    TextEntry entry;
+    WindowEvent typed{WindowEvent::Character, 0, 0, 'x', 0};
+    EXPECT_FALSE(onWindowEvent(entry, &typed));
+    EXPECT_EQ(entry.pendingChar, 'x');
+    WindowEvent moved{WindowEvent::PointerMoved, 3, 4, 0, 0};
+    EXPECT_TRUE(onWindowEvent(entry, &moved));
+    EXPECT_EQ(entry.pendingChar, 0);
+    entry.pendingChar = 'y';
+    WindowEvent ret{WindowEvent::Character, 0, 0, kCharReturn, 0};
+    EXPECT_FALSE(onWindowEvent(entry, &ret));
+    EXPECT_EQ(entry.pendingChar, 0) << "a carriage return types nothing";
+    EXPECT_FALSE(onWindowEvent(entry, nullptr));
+}
+
+}  // namespace
+}  // namespace sh
