@@ -80,7 +80,6 @@ void idleKeepersAndRatings(World& world, Rng& rng, int difficulty) {
 // Every match of the day in every nation, except the user's own when he played it. Line-ups and
 // skills do not change while the day is played, so every strength is summed once.
 void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
-    static_assert(kTeamTableSize < 1000);
     i16 strengths[kTeamTableSize];
     allTeamStrengths(world, strengths);
     const int user = world.career.team;

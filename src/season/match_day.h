@@ -23,7 +23,8 @@ struct DayOptions {
 };
 
 // Plays one league day. When the user played, his match must already have been written into the
-// fixture and booked with applyResult. Afterwards leagueDay is one higher.
+// fixture and booked with applyResult, and day.userResult must hold what that booking left.
+// Afterwards leagueDay is one higher and day holds the user's fixture of the day just played.
 void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day);
 
 }  // namespace sh

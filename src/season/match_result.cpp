@@ -14,13 +14,6 @@ Player* squadMember(World& world, int team, int slot) {
     return validPlayer(p) ? &world.players[p] : nullptr;
 }
 
-struct Slot {
-    Round& round;
-    int index;
-    int home() const { return round.home[index]; }
-    int away() const { return round.away[index]; }
-};
-
 bool validSlot(const World& world, int nation, int day, int slot) {
     if (nation < 0 || nation >= kNationCount || day < 0 || day >= kRoundCount) return false;
     if (slot < 0 || slot >= kMatchesPerRound) return false;
