@@ -101,8 +101,9 @@ void readSectionLine(const std::string& word, std::istringstream& in, Section& s
         (word == "bass" ? s.bass : s.pad) = token;
     } else if (word == "drums") {
         if (!(in >> s.drums)) fail(line, "drums needs a groove name");
-        if (in >> token) {
-            if (token != "fill" || !(in >> s.fill)) fail(line, "expected 'fill <groove>'");
+        while (in >> token) {
+            std::string* slot = token == "fill" ? &s.fill : token == "first" ? &s.first : nullptr;
+            if (!slot || !(in >> *slot)) fail(line, "expected 'first <groove>' or 'fill <groove>'");
         }
     } else {
         fail(line, "unknown word '" + word + "'");
@@ -121,7 +122,7 @@ void checkSection(const std::string& name, const Section& s, const std::map<std:
                               std::to_string(s.bars) + " bars " + std::to_string(s.bars * 4));
         }
     }
-    for (const std::string* g : {&s.drums, &s.fill}) {
+    for (const std::string* g : {&s.drums, &s.first, &s.fill}) {
         if (!g->empty() && *g != "none" && !grooves.count(*g)) throw SourceError("section " + name + ": no groove " + *g);
     }
 }

@@ -92,9 +92,10 @@ void addSectionEvents(const Section& s, const std::map<std::string, Groove>& gro
     addLine(s.harmony, Part::Harmony, startBeat, out);
     if (s.drums.empty() || s.drums == "none") return;
     for (int bar = 0; bar < s.bars; ++bar) {
-        const bool last = bar == s.bars - 1;
-        const std::string& name = last && !s.fill.empty() ? s.fill : s.drums;
-        if (name != "none") addDrums(grooves.at(name), startBeat + bar * 4.0, out);
+        const std::string* name = &s.drums;
+        if (bar == 0 && !s.first.empty()) name = &s.first;
+        if (bar == s.bars - 1 && !s.fill.empty()) name = &s.fill;
+        if (*name != "none") addDrums(grooves.at(*name), startBeat + bar * 4.0, out);
     }
 }
 

@@ -27,7 +27,7 @@ struct Melody {
 struct Section {
     std::vector<ChordSlot> chords;
     std::vector<Melody> melody, harmony;
-    std::string bass = "none", pad = "none", drums, fill;
+    std::string bass = "none", pad = "none", drums, first, fill;  // first and fill replace the first and last bar
     int bars = 0;
 };
 
