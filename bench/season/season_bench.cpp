@@ -1,0 +1,138 @@
+// The weekly cycle on the shipped data: world generation, one league day, a whole season, the
+// world keeper ranking and a 20-season career, each played the way the career screens run them
+// when the user sits every day out.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "career/career_main.h"
+#include "season/fixtures.h"
+#include "season/match_day.h"
+#include "season/orderings.h"
+#include "season/season_end.h"
+#include "world/generation.h"
+#include "world/new_career.h"
+#include "world/world_data.h"
+
+namespace {
+
+using namespace sh;
+
+Rng benchRng(std::uint32_t seed) { return Rng(seed, [] { return 4242u; }); }
+
+std::unique_ptr<World> loadedWorld() {
+    auto w = std::make_unique<World>();
+    loadWorldData(*w, SH_SOURCE_DIR);
+    return w;
+}
+
+struct CareerRun {
+    std::unique_ptr<World> world = loadedWorld();
+    Rng rng = benchRng(1);
+    CareerSession session;
+    DayState dayState;
+    MainEntryContext entry;
+
+    CareerRun() {
+        startNewCareer(*world, rng, session);
+        chooseNationality(*world, 0);
+        startCareerAtTeam(*world, world->orderList[0]);
+        enterMain();
+    }
+    void enterMain() {
+        entry.returnScreen = 0;
+        enterCareerMain(*world, rng, entry, session);
+    }
+    // A day sat out, the match report and the main screen again.
+    void sitOut() {
+        sitOutMatchDay(*world, rng, dayState, 1);
+        world->saved.relegated = 0;
+        enterMain();
+    }
+    int playSeason() {
+        int days = 0;
+        for (; !seasonOver(*world); ++days) sitOut();
+        return days;
+    }
+    // The season end, staying where allowed, else moving to offer 0. False once the career is over.
+    bool seasonEnd() {
+        if (inFinalSeason(*world)) return false;
+        SeasonEndState state;
+        std::string verdict;
+        closeSeason(*world, rng, state, verdict);
+        openOffersPage(*world, state);
+        offerTerms(*world, rng, state, 0);
+        if (!stayWithTeam(*world, rng)) acceptOffer(*world, rng, state, 0);
+        enterMain();
+        return true;
+    }
+};
+
+void BM_GenerateWorld(benchmark::State& state) {
+    auto w = loadedWorld();
+    Rng rng = benchRng(7);
+    for (auto _ : state) {
+        generateWorld(*w, rng);
+        benchmark::DoNotOptimize(w->players[1].keeperSkill);
+    }
+}
+BENCHMARK(BM_GenerateWorld)->Unit(benchmark::kMillisecond);
+
+void BM_AdvanceMatchDay(benchmark::State& state) {
+    CareerRun c;
+    DayOptions options;
+    options.userSitsOut = true;
+    for (auto _ : state) {
+        if (seasonOver(*c.world)) {
+            state.PauseTiming();
+            startNewSeason(*c.world, c.rng);
+            state.ResumeTiming();
+        }
+        advanceMatchDay(*c.world, c.rng, options, c.dayState);
+    }
+}
+BENCHMARK(BM_AdvanceMatchDay)->Unit(benchmark::kMicrosecond);
+
+void BM_RankGoalkeepers(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();  // prestige spread as in a running season
+    for (auto _ : state) {
+        rankGoalkeepers(*c.world);
+        benchmark::DoNotOptimize(c.world->career.worldRank);
+    }
+}
+BENCHMARK(BM_RankGoalkeepers)->Unit(benchmark::kMicrosecond);
+
+// Every league day of one season with the main screen's entry after each, and the season end.
+void BM_WholeSeason(benchmark::State& state) {
+    CareerRun c;
+    c.world->career.retirementAge = 99;
+    int days = 0;
+    for (auto _ : state) {
+        days += c.playSeason();
+        c.seasonEnd();
+    }
+    state.counters["days"] = benchmark::Counter(days, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond);
+
+void BM_TwentySeasonCareer(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CareerRun c;
+        c.world->career.retirementAge = 37;  // 20 seasons, ages 18 to 37
+        state.ResumeTiming();
+        int seasons = 0;
+        do {
+            c.playSeason();
+            ++seasons;
+        } while (c.seasonEnd());
+        if (seasons != 20) state.SkipWithError("the career did not last 20 seasons");
+    }
+}
+BENCHMARK(BM_TwentySeasonCareer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
