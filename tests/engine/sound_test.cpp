@@ -1,0 +1,141 @@
+// Sound: loudness arithmetic, decoding, and what the headless audio layer records.
+#include <gtest/gtest.h>
+
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "engine/sound_decode.h"
+#include "fixtures.h"
+
+namespace sh {
+namespace {
+
+TEST(SoundLevel, ScalesByTheMasterAndStaysBelowOneHundred) {
+    struct Case {
+        int volume, master, level;
+    };
+    for (const Case c : {Case{100, 100, 99}, Case{100, 120, 99}, Case{100, 110, 99}, Case{100, 90, 90}, Case{100, 0, 0},
+                         Case{50, 30, 15}, Case{33, 50, 16}, Case{100, 10, 10}, Case{0, 120, 0}, Case{-5, 100, 0}})
+        EXPECT_EQ(soundLevel(c.volume, c.master), c.level) << c.volume << " x " << c.master;
+}
+
+class Sounds : public testing::Test {
+protected:
+    void SetUp() override {
+        test::writeWav(folder.file("click.wav"), 22050, 2205);
+        test::writeOgg(folder.file("theme.ogg"), 22050, 0.5);
+        test::writeBytes(folder.file("fake.ogg"), {'R', 'I', 'F', 'X', 1, 2, 3, 4});
+    }
+    std::vector<SoundRecord> played(SoundRecord::Kind kind) const {
+        std::vector<SoundRecord> out;
+        for (const SoundRecord& r : kit.soundLog())
+            if (r.kind == kind) out.push_back(r);
+        return out;
+    }
+    test::TempFolder folder{"sh-sounds"};
+    HeadlessKit kit{".", 0};
+};
+
+TEST_F(Sounds, DecodesWavAndOgg) {
+    const auto wav = decodeSoundFile(folder.file("click.wav"));
+    ASSERT_TRUE(wav);
+    EXPECT_EQ(wav->rate, 22050);
+    EXPECT_EQ(wav->frames(), 2205u);
+    EXPECT_EQ(wav->samples[20], wav->samples[21]);  // mono is spread over both sides
+    EXPECT_GT(std::abs(wav->samples[20]), 1000);
+    const auto ogg = decodeSoundFile(folder.file("theme.ogg"));
+    ASSERT_TRUE(ogg);
+    EXPECT_EQ(ogg->rate, 22050);
+    EXPECT_NEAR(static_cast<double>(ogg->frames()), 11025, 50);
+    const auto bytes = readWholeFile(folder.file("theme.ogg"));
+    ASSERT_TRUE(bytes);
+    EXPECT_NEAR(oggDurationMs(*bytes).value_or(0), 500, 5);
+    EXPECT_FALSE(decodeSoundFile(folder.file("fake.ogg")));
+    EXPECT_FALSE(decodeSoundFile(folder.file("missing.ogg")));
+}
+
+TEST_F(Sounds, EffectsPlayAtTheirVolumeTimesTheMaster) {
+    auto click = kit.createSound();
+    ASSERT_TRUE(click->loadSample(folder.file("click.wav"), 100, false, 1));
+    auto soft = kit.createSound();
+    ASSERT_TRUE(soft->loadSample(folder.file("click.wav"), 50, false, 1));
+    click->playSample();
+    kit.setMasterVolumes(-1, 30);  // music unchanged
+    click->playSample();
+    soft->playSample();
+    kit.setMasterVolumes(0, -1);
+    click->playSample();
+    kit.setMasterVolumes(60, 0);
+    click->playSample();
+    std::vector<int> levels;
+    for (const SoundRecord& r : played(SoundRecord::PlaySample)) levels.push_back(r.level);
+    EXPECT_EQ(levels, (std::vector<int>{99, 30, 15, 30, 0}));
+    const auto masters = played(SoundRecord::Masters);
+    ASSERT_EQ(masters.size(), 3u);
+    EXPECT_EQ(masters[0].musicMaster, 100);
+    EXPECT_EQ(masters[1].musicMaster, 0);
+    EXPECT_EQ(masters[1].effectsMaster, 30);
+    EXPECT_EQ(kit.musicMaster(), 60);
+}
+
+TEST_F(Sounds, CopiesAreTakenInTurnAndKeepTheirRate) {
+    auto one = kit.createSound();
+    ASSERT_TRUE(one->loadSample(folder.file("click.wav"), 100, false, 1));
+    one->setPlaybackRate(15000);
+    one->playSample();
+    one->playSample();  // one copy: every play restarts it, at the rate it was given
+    auto three = kit.createSound();
+    ASSERT_TRUE(three->loadSample(folder.file("click.wav"), 100, false, 3));
+    three->setPlaybackRate(30000);  // the copy the next play starts
+    for (int i = 0; i < 4; ++i) three->playSample();
+    std::vector<std::pair<int, int>> plays;  // copy, rate
+    for (const SoundRecord& r : played(SoundRecord::PlaySample)) plays.emplace_back(r.copy, r.rate);
+    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{0, 15000}, {0, 15000}, {0, 30000}, {1, 0}, {2, 0}, {0, 30000}}));
+}
+
+TEST_F(Sounds, FailedLoadsStaySilent) {
+    auto missing = kit.createSound();
+    EXPECT_FALSE(missing->loadSample(folder.file("nothing.ogg"), 100, false, 1));
+    missing->playSample();
+    missing->setPlaybackRate(15000);
+    auto noMusic = kit.createSound();
+    EXPECT_FALSE(noMusic->loadMusic(folder.file("nothing.ogg")));
+    noMusic->playMusic(true);
+    noMusic->stopMusic();
+    EXPECT_TRUE(played(SoundRecord::PlaySample).empty());
+    EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
+    EXPECT_TRUE(played(SoundRecord::StopMusic).empty());
+    EXPECT_TRUE(kit.messageBoxes().empty());
+}
+
+TEST_F(Sounds, MusicThatIsNotOggShowsTheMessageBox) {
+    auto music = kit.createSound();
+    EXPECT_FALSE(music->loadMusic(folder.file("fake.ogg")));
+    EXPECT_FALSE(music->loadMusic(folder.file("click.wav")));
+    EXPECT_EQ(kit.messageBoxes(),
+              (std::vector<std::string>{"error: error could not detect ogg file", "error: error could not detect ogg file"}));
+    music->playMusic(false);
+    EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
+}
+
+TEST_F(Sounds, MusicPlaysStopsAndEndsByItself) {
+    auto music = kit.createSound();
+    music->stopMusic();  // nothing plays: nothing happens
+    ASSERT_TRUE(music->loadMusic(folder.file("theme.ogg")));
+    kit.setMasterVolumes(40, -1);
+    music->playMusic(true);
+    kit.waitMs(2000, false);
+    music->stopMusic();  // looping music is still playing after four times its length
+    music->stopMusic();
+    music->playMusic(false);
+    kit.waitMs(600, false);
+    music->stopMusic();  // played once and ended by itself
+    const auto plays = played(SoundRecord::PlayMusic);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].level, 40);
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_FALSE(plays[1].loop);
+    EXPECT_EQ(played(SoundRecord::StopMusic).size(), 1u);
+}
+
+}  // namespace
+}  // namespace sh
