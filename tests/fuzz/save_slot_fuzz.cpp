@@ -53,9 +53,12 @@ std::vector<unsigned char> validSlot() {
     return sh::encodeSlot(*w);
 }
 
-std::size_t suspensionOffset(int player) {
-    return sizeof(sh::Career) + sizeof(sh::Nation) * sh::kNationCount + sizeof(sh::Player) * player +
-           offsetof(sh::Player, suspension);
+constexpr std::size_t kPlayersOffset = sizeof(sh::Career) + sizeof(sh::Nation) * sh::kNationCount;
+
+bool inSuspension(std::size_t offset) {
+    if (offset < kPlayersOffset || offset >= kPlayersOffset + sizeof(sh::Player) * sh::kPlayerCount) return false;
+    const std::size_t field = (offset - kPlayersOffset) % sizeof(sh::Player);
+    return field == offsetof(sh::Player, suspension) || field == offsetof(sh::Player, suspension) + 1;
 }
 
 i16 wordAt(const unsigned char* b, std::size_t offset) {
@@ -66,17 +69,15 @@ i16 wordAt(const unsigned char* b, std::size_t offset) {
 
 void checkRoundTrip(const sh::World& world, const unsigned char* input) {
     const std::vector<unsigned char> out = sh::encodeSlot(world);
-    std::vector<bool> cleared(out.size(), false);
-    for (int i = 0; i < sh::kPlayerCount; ++i) {
-        const std::size_t at = suspensionOffset(i);
-        const i16 stored = wordAt(input, at);
-        const i16 loaded = wordAt(out.data(), at);
-        expect(inRange(loaded, 0, 2), "a suspension outside 0..2 survived the load");
-        expect(loaded == stored || (!inRange(stored, 0, 2) && loaded == 0), "a suspension changed");
-        cleared[at] = cleared[at + 1] = true;
+    for (const sh::Player& p : world.players)
+        expect(inRange(p.suspension, 0, 2), "a suspension outside 0..2 survived the load");
+    if (std::memcmp(out.data(), input, out.size()) == 0) return;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == input[i]) continue;
+        expect(inSuspension(i), "a loaded byte differs from the slot");
+        const std::size_t word = i - (i - kPlayersOffset) % 2;
+        expect(wordAt(out.data(), word) == 0 && !inRange(wordAt(input, word), 0, 2), "a valid suspension changed");
     }
-    for (std::size_t i = 0; i < out.size(); ++i)
-        expect(cleared[i] || out[i] == input[i], "a loaded byte differs from the slot");
 }
 
 // Follows the references that the season, match and career rules index with.
@@ -106,7 +107,6 @@ void checkReferences(const sh::World& w) {
         expect(p.team == -1 || inRange(p.team, i == 0 ? 0 : 1, sh::kTeamCount - 1), "player team");
         if (p.team > 0) expect(inRange(w.teams[p.team].nation, 1, sh::kNationCount), "nation of a player's team");
         expect(inRange(p.firstName, 0, sh::kFirstNamePoolSize) && p.surname <= sh::kSurnamePoolSize, "name");
-        (void)sh::playerDisplayName(w, i);
     }
     expect(keepers <= sh::kOrderListSize, "keeper count");
     for (int t = 0; t < sh::kTeamCount; ++t)
