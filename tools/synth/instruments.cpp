@@ -93,7 +93,8 @@ void drum(Part part, int rate, std::vector<float>& v, Noise& noise) {
             case Part::Crash: s = high(noise.white()) * std::exp(-t / 1.1); break;
             default: break;
         }
-        v[i] = static_cast<float>(s);
+        // A 1 ms onset instead of a jump: hits start without a click.
+        v[i] = static_cast<float>(s * std::min(1.0, t / 0.001));
     }
 }
 
