@@ -2,7 +2,7 @@
 # Builds every tests/fuzz/*_fuzz.cpp as a libFuzzer program with clang++ (address and undefined
 # behaviour sanitizers) against the simulation sources of src/world.
 # Usage: build_fuzzers.sh CLANGXX SOURCE_DIR OUT_DIR
-# Objects are rebuilt only when their source is newer; a world source that clang cannot compile
+# Objects are rebuilt when their source or any header of src/ is newer; a world source that clang cannot compile
 # is skipped with a note, and only matters if a fuzzer needs it (then its link fails).
 set -euo pipefail
 cxx=$1 src=$2 out=$3
@@ -14,7 +14,7 @@ objects=()
 for cpp in "$src"/src/world/*.cpp; do
   [[ $cpp == *_screen.cpp ]] && continue
   obj="$out/obj/$(basename "${cpp%.cpp}").o"
-  if [[ ! -f $obj || $cpp -nt $obj || -n $(find "$src/src/world" -name '*.h' -newer "$obj" -print -quit) ]]; then
+  if [[ ! -f $obj || $cpp -nt $obj || -n $(find "$src/src" -name '*.h' -newer "$obj" -print -quit) ]]; then
     if ! "$cxx" "${flags[@]}" -c "$cpp" -o "$obj" 2>"$obj.log"; then
       echo "note: $(basename "$cpp") does not build with $cxx (see $obj.log); left out" >&2
       rm -f "$obj"
