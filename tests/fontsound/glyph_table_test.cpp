@@ -112,7 +112,8 @@ TEST(GlyphTables, KeepTheCellsAndAdvancesOtherTextLinesUpWith) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(1, r.c));
-        const GlyphRecord* g = find(records(r.table), r.c);
+        const auto table = records(r.table);
+        const GlyphRecord* g = find(table, r.c);
         ASSERT_NE(g, nullptr);
         if (r.left >= 0) {
             EXPECT_EQ(g->left, r.left);
@@ -141,7 +142,9 @@ TEST(GlyphTables, CellsLieInsideTheirPictureApartAndShareRowTops) {
                 const bool rowsMeet = a.top <= b.bottom && b.top <= a.bottom;
                 const bool columnsMeet = a.left <= b.right && b.left <= a.right;
                 EXPECT_FALSE(rowsMeet && columnsMeet) << int(a.character) << " overlaps " << int(b.character);
-                if (rowsMeet) EXPECT_EQ(a.top, b.top) << int(a.character) << " and " << int(b.character);
+                if (rowsMeet) {
+                    EXPECT_EQ(a.top, b.top) << int(a.character) << " and " << int(b.character);
+                }
             }
         }
     }
@@ -156,8 +159,9 @@ TEST(GlyphPictures, HoldWhiteInkOnlyInsideCellsWithOneBaseline) {
         const auto table = records(f.table);
         std::vector<bool> inCell(static_cast<std::size_t>(p.width * p.height), false);
         for (const GlyphRecord& g : table) {
-            for (int y = g.top; y <= g.bottom; ++y)
+            for (int y = g.top; y <= g.bottom; ++y) {
                 for (int x = g.left; x <= g.right; ++x) inCell[static_cast<std::size_t>(y * p.width + x)] = true;
+            }
             const int lowest = lowestInk(p, g);
             EXPECT_EQ(lowest < 0, g.character == ' ') << "ink of " << int(g.character);
         }

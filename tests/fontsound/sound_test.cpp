@@ -20,7 +20,7 @@ struct Decoded {
     int channels = 0;
     long rate = 0;
     std::vector<std::vector<float>> samples;  // per channel
-    double seconds() const { return samples.empty() ? 0 : static_cast<double>(samples[0].size()) / rate; }
+    double seconds() const { return samples.empty() ? 0 : static_cast<double>(samples[0].size()) / static_cast<double>(rate); }
 };
 
 bool decode(const std::string& path, Decoded& out) {
@@ -69,8 +69,8 @@ double levelDb(const Decoded& d, double from, double to) {
     double sum = 0;
     std::size_t n = 0;
     for (const auto& ch : d.samples) {
-        const auto a = std::min(ch.size(), static_cast<std::size_t>(std::max(0.0, from) * d.rate));
-        const auto b = std::min(ch.size(), static_cast<std::size_t>(std::max(0.0, to) * d.rate));
+        const auto a = std::min(ch.size(), static_cast<std::size_t>(std::max(0.0, from) * static_cast<double>(d.rate)));
+        const auto b = std::min(ch.size(), static_cast<std::size_t>(std::max(0.0, to) * static_cast<double>(d.rate)));
         for (std::size_t i = a; i < b; ++i) sum += static_cast<double>(ch[i]) * ch[i];
         n += b - a;
     }
