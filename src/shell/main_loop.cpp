@@ -45,6 +45,9 @@ bool pointerOwnedByScreen(const Game& game) {
 
 }  // namespace
 
+// Screenshots are taken from the finished frame just before it is shown: once a frame has been
+// presented, some drivers cannot read it back.
+
 std::string windowTitle(std::time_t now) {
     std::tm local{};
     localtime_r(&now, &local);
@@ -87,7 +90,7 @@ bool launcherFrame(Game& game) {
     kit.resetView();
     const int x = kit.readPointerX(), y = kit.readPointerY();
     applyCursorRule(kit, x, y, 400, 300);
-    if (kit.isKeyDown(key::F12)) saveScreenshot(kit, "screenshot.tga", ScreenshotFormat::Tga, 0, 0);
+    const bool shot = kit.isKeyDown(key::F12);
     if (kit.isKeyDown(key::Escape)) {
         kit.waitKeyUp(key::Escape);
         return false;
@@ -97,6 +100,7 @@ bool launcherFrame(Game& game) {
     drawScreen(game);
     handleInput(game);
     drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
+    if (shot) saveScreenshot(kit, "screenshot.tga", ScreenshotFormat::Tga, 0, 0);
     kit.presentFrame(true, true);
     return true;
 }
@@ -131,10 +135,8 @@ bool mainFrame(Game& game) {
     if (kit.windowClosed()) return false;
     kit.resetView();
     applyCursorRule(kit, kit.readPointerX(), kit.readPointerY(), 640, 480);
-    if (kit.isKeyDown(key::F12)) {
-        kit.waitKeyUp(key::F12);
-        saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 640, 480);
-    }
+    const bool shot = kit.isKeyDown(key::F12);
+    if (shot) kit.waitKeyUp(key::F12);
     if (kit.isKeyDown(key::F1)) {
         kit.waitKeyUp(key::F1);
         if (const int help = helpPopupFor(s.currentScreen)) s.popupId = static_cast<std::int16_t>(help);
@@ -150,6 +152,7 @@ bool mainFrame(Game& game) {
     const int x = kit.readPointerX(), y = kit.readPointerY();
     applyCursorRule(kit, x, y, 640, 480);
     if (!pointerOwnedByScreen(game)) drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
+    if (shot) saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 640, 480);
     kit.presentFrame(true, true);
     return true;
 }

@@ -33,8 +33,8 @@ void openKeeperCreation(Game& game) {
 // Wider in all than the plate, so the box cuts it at the line feeds and centres each line.
 const char* const kCreditsText =
     "Safe Hands - a goalkeeper's career\n"
-    "Code, pictures, music and sounds by the Safe Hands team\n"
-    "Made with free tools. Thanks for playing!";
+    "Made by the Safe Hands team\n"
+    "Thanks for playing!";
 
 void drawTitle(Game& game) {
     if (const ScreenHandlers* page = currentPage(game); page && page->draw) page->draw(game);

@@ -1,0 +1,78 @@
+// Helper of the desktop test: renders the title menu with the headless kit from the same game
+// folder and compares it with the screenshot the real game took.
+//
+//   title_check render <gameDir> <out.png>
+//   title_check compare <shot> <reference> <minimum PSNR in dB>
+//
+// compare exits 0 when the pictures agree closely enough, 1 when not, 2 on bad input.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "shell/screen_entry.h"
+
+namespace {
+
+// The title menu as the game window shows it right after the launcher, with the pointer outside.
+std::optional<sh::Image> renderTitle(const std::string& gameDir) {
+    sh::HeadlessKit kit(gameDir);
+    auto world = std::make_unique<sh::World>();
+    sh::Rng rng;
+    auto game = std::make_unique<sh::Game>(kit, *world, rng);
+    game->shell.prefs.windowed = 1;
+    if (!sh::openGameWindow(*game)) return std::nullopt;
+    kit.atTime(0, sh::input::move(-200, -200));
+    for (int i = 0; i < 3; ++i) sh::mainFrame(*game);
+    return kit.lastFrame();
+}
+
+double psnr(const sh::Image& a, const sh::Image& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double d = double(a.pixel(x, y)[c]) - double(b.pixel(x, y)[c]);
+                sum += d * d;
+            }
+    const double mse = sum / (double(a.width) * a.height * 3);
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: title_check render <gameDir> <out.png> | compare <shot> <reference> <dB>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return usage();
+    const std::string mode = argv[1];
+    if (mode == "render") {
+        const auto frame = renderTitle(argv[2]);
+        return frame && sh::writePictureFile(*frame, argv[3], sh::ScreenshotFormat::Png) ? 0 : 2;
+    }
+    if (mode == "compare" && argc == 5) {
+        const auto shot = sh::loadPictureFile(argv[2]);
+        const auto reference = sh::loadPictureFile(argv[3]);
+        if (!shot || !reference) return 2;
+        if (shot->width != reference->width || shot->height != reference->height) {
+            std::fprintf(stderr, "title_check: sizes differ (%dx%d, %dx%d)\n", shot->width, shot->height,
+                         reference->width, reference->height);
+            return 1;
+        }
+        const double db = psnr(*shot, *reference);
+        const double wanted = std::atof(argv[4]);
+        std::printf("title_check: PSNR %.1f dB (wanted %.1f)\n", db, wanted);
+        return db >= wanted ? 0 : 1;
+    }
+    return usage();
+}
