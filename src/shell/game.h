@@ -4,11 +4,13 @@
 
 #include "engine/kit.h"
 #include "season/career_end.h"
+#include "season/match_day.h"
 #include "shell/font.h"
 #include "shell/pictures.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/sound.h"
+#include "world/keeper_creation.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -28,6 +30,8 @@ struct Game {
     SoundEffects sounds;
     ScreenTable screens;
     CareerSession session;  // the running career's values that are not saved
+    DayState day;  // the current league day: its reminders and the user's fixture
+    KeeperCreation creation;  // the new-career pages' skill points and help panel
 
     void play(Effect e) const { sounds.play(e); }
 };
