@@ -127,13 +127,12 @@ TEST(Sounds, ReactionsAndClicksSitAboveTheAmbience) {
     EXPECT_GT(levelDb(sound("theme")), levelDb(sound("tv"))) << "the studio bed stays under the title theme";
 }
 
-// Largest sample-to-sample step among all steps inside the file, below the top 0.1 %.
-double typicalLargeStep(const std::vector<float>& ch) {
-    std::vector<float> steps;
-    for (std::size_t i = 1; i < ch.size(); ++i) steps.push_back(std::fabs(ch[i] - ch[i - 1]));
-    const auto at = steps.begin() + static_cast<long>(steps.size() * 999 / 1000);
-    std::nth_element(steps.begin(), at, steps.end());
-    return *at;
+// Mean sample-to-sample step over the `span` steps on either side of the loop point.
+double stepsAroundLoopPoint(const std::vector<float>& ch, std::size_t span) {
+    double sum = 0;
+    const std::size_t n = ch.size();
+    for (std::size_t k = 1; k <= span; ++k) sum += std::fabs(ch[k] - ch[k - 1]) + std::fabs(ch[n - k] - ch[n - k - 1]);
+    return sum / static_cast<double>(2 * span);
 }
 
 TEST(Sounds, LoopsRunFromEndToStartWithoutASeam) {
@@ -142,7 +141,9 @@ TEST(Sounds, LoopsRunFromEndToStartWithoutASeam) {
         const Decoded& d = sound(name);
         for (const auto& ch : d.samples) {
             ASSERT_GT(ch.size(), 1000u);
-            EXPECT_LE(std::fabs(ch.front() - ch.back()), typicalLargeStep(ch));
+            // Going from the last sample to the first must look like any other step there: a cut
+            // or a missing tail shows as a jump several times the steps around it.
+            EXPECT_LE(std::fabs(ch.front() - ch.back()), 2.0 * stepsAroundLoopPoint(ch, 64));
         }
         const double w = 0.2;
         EXPECT_NEAR(levelDb(d, 0, w), levelDb(d, d.seconds() - w, d.seconds()), 10) << "loudness jumps at the loop";
