@@ -41,25 +41,25 @@ bool overlapIntended(const Region& a, const Region& b) {
 } // namespace
 
 bool isFlat(const Image& image, const Rect& rect) {
-    int lo = 255, hi = 0;
-    std::uint8_t r0 = 0, g0 = 0, b0 = 0;
-    int colourSpread = 0;
-    bool first = true;
+    int lo = 255, hi = 0, alphaLo = 255, alphaHi = 0, colourSpread = 0;
+    const std::uint8_t* first = nullptr;
     for (int y = rect.t; y < rect.b; ++y) {
         for (int x = rect.l; x < rect.r; ++x) {
             const std::uint8_t* p = image.at(x, y);
-            if (image.hasAlpha && p[3] == 0) continue;
+            alphaLo = std::min<int>(alphaLo, p[3]);
+            alphaHi = std::max<int>(alphaHi, p[3]);
+            if (p[3] == 0) continue; // a transparent pixel's colour is never seen
             const int lum = luminance(p);
             lo = std::min(lo, lum);
             hi = std::max(hi, lum);
-            if (first) {
-                r0 = p[0], g0 = p[1], b0 = p[2];
-                first = false;
-            }
-            colourSpread = std::max({colourSpread, std::abs(p[0] - r0), std::abs(p[1] - g0), std::abs(p[2] - b0)});
+            if (!first) first = p;
+            colourSpread = std::max({colourSpread, std::abs(p[0] - first[0]), std::abs(p[1] - first[1]),
+                                     std::abs(p[2] - first[2])});
         }
     }
-    if (first) return true; // nothing visible at all
+    if (!first) return true; // nothing visible at all
+    // A one-colour silhouette still shows a shape through its alpha.
+    if (alphaHi - alphaLo > kFlatSpread) return false;
     return hi - lo <= kFlatSpread && colourSpread <= kFlatSpread * 2;
 }
 

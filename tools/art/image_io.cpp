@@ -62,7 +62,10 @@ void jpegFail(j_common_ptr info) {
     std::longjmp(trap->jump, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Warnings (such as data ending early) are counted, not printed: the reader turns them into an error.
+void jpegQuiet(j_common_ptr info, int level) {
+    if (level < 0) ++info->err->num_warnings;
+}
 
 } // namespace
 
@@ -128,7 +131,12 @@ bool readJpeg(const std::string& path, Image& out, std::string& error) {
         for (int x = 0; x < image.width; ++x) std::memcpy(image.at(x, y), &row[x * 3], 3);
     }
     jpeg_finish_decompress(&info);
+    const long warnings = info.err->num_warnings;
     jpeg_destroy_decompress(&info);
+    if (warnings > 0) {
+        error = path + ": damaged JPEG (data is corrupt or ends early)";
+        return false;
+    }
     out = std::move(image);
     return true;
 }
