@@ -1,0 +1,147 @@
+// The career main screen, the hub of every week: the keeper's summary, the buttons to the other
+// career screens, and the next-match button that plays or sits out the league day.
+
+#include <cstdio>
+
+#include "career/career_main.h"
+#include "season/fixtures.h"
+#include "shell/input.h"
+#include "shell/screen_entry.h"
+#include "world/codes.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int kMainPicture = 3, kFacePicture = 4;
+constexpr int kNextMatch = 1, kTraining = 2, kStatistics = 3, kContract = 4, kOptions = 5;
+constexpr int kItemCount = 6;
+
+void setMainItems(Layout& layout) {
+    layout.setItem(kNextMatch, 723, 0, 78, 79, 512, 77, 1, 1, kMainPicture);
+    layout.setItem(kTraining, 640, 0, 83, 84, 440, 166, 1, 1, kMainPicture);
+    layout.setItem(kStatistics, 801, 0, 91, 91, 386, 263, 1, 1, kMainPicture);
+    layout.setItem(kContract, 892, 0, 100, 98, 352, 368, 1, 1, kMainPicture);
+    layout.setItem(kOptions, 727, 91, 91, 91, 5, 28, 1, 1, kMainPicture);
+    layout.itemCount = kItemCount;
+}
+
+// The entry: the items, the keeper ranking and the message window to show.
+void enterMain(Game& game) {
+    Shell& s = game.shell;
+    setMainItems(s.layout);
+    MainEntryContext context;
+    context.returnScreen = static_cast<i16>(s.returnScreen);
+    context.popupId = s.popupId;
+    context.tutorialSeen = s.prefs.tutorialSeen != 0;
+    enterCareerMain(game.world, game.rng, context, game.session);
+    s.popupId = context.popupId;
+    s.returnScreen = ScreenId::None;
+}
+
+const char* conditionWord(int condition) {
+    if (condition > 90) return "Excellent";
+    if (condition > 75) return "Good";
+    if (condition > 55) return "Average";
+    if (condition > 40) return "Bad";
+    return "Injured";
+}
+
+// The gauge shows rows 287 - 2c down to 262 of the strip, so its bottom stays at y 334. Below a
+// condition of 13 the strip is empty (the rows would run upside down into the next sprite).
+void drawConditionBar(Game& game, int condition) {
+    const int top = 287 - 2 * condition;
+    if (top >= 262) return;
+    game.kit.blit(game.pictures[kMainPicture].picture, 640, static_cast<float>(top), 727, 262, 553,
+                  359 - 2 * condition);
+}
+
+void drawItemsFaded(Game& game) {
+    const Picture& sheet = game.pictures[kMainPicture].picture;
+    for (int i = 1; i < kItemCount; ++i) {
+        const LayoutItem& it = game.shell.layout.items[i];
+        game.kit.blitEx(sheet, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+                        static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, 0.3f);
+    }
+}
+
+void drawSummary(Game& game) {
+    Kit& kit = game.kit;
+    const Font& small = game.fonts.small;
+    const Font& large = game.fonts.large;
+    const World& w = game.world;
+    const Career& c = w.career;
+    char text[256];
+
+    std::snprintf(text, sizeof text, "%s (%d years)", fieldText(c.name, sizeof c.name).c_str(), c.age);
+    drawTextCentred(kit, small, text, 10, 315, 307, 0);
+
+    const bool haveTeam = c.team >= 0 && c.team < w.teamCount;
+    const Team& team = w.teams[haveTeam ? c.team : 0];
+    std::snprintf(text, sizeof text, "Team: %s (%s) ", fieldText(team.name, sizeof team.name).c_str(),
+                  nationName(team.nation));
+    drawTextCentred(kit, small, text, 10, 320, 335, 0);
+
+    drawText(kit, small, "Prestige Points", 30, 389, 0);
+    drawNumberCentred(kit, large, c.prestigePoints, 62, 114, 363, 0);
+    drawText(kit, small, "Training Points", 185, 389, 0);
+    drawNumberCentred(kit, large, c.trainingPoints, 215, 265, 363, 0);
+
+    std::snprintf(text, sizeof text, "Goalkeeper World Ranking: %d", w.players[0].worldRank + 1);
+    drawTextCentred(kit, small, text, 10, 320, 421, 0);
+
+    if (seasonOver(w))
+        std::snprintf(text, sizeof text, "Season has Ended");
+    else
+        std::snprintf(text, sizeof text, "Current League Day: %d", w.saved.leagueDay);
+    drawTextCentred(kit, small, text, 10, 320, 450, 0);
+}
+
+void drawMain(Game& game) {
+    Kit& kit = game.kit;
+    const Career& c = game.world.career;
+    drawPictureSlot(kit, game.pictures, kMainPicture, 0, 0, 1);
+    drawItemsFaded(game);
+    drawConditionBar(game, c.condition);
+    kit.setTint(0, 0, 0, 1);
+    drawTextCentred(kit, game.fonts.small, conditionWord(c.condition), 540, 620, 418, 0);
+    kit.setTint(1, 1, 1, 1);
+    if (c.face > 0) drawPictureSlot(kit, game.pictures, kFacePicture, 142, 21, 1);
+    drawSummary(game);
+    drawHoverHighlight(game);
+    drawQuickHelp(game);
+}
+
+ScreenId screenOf(NextScreen next) { return static_cast<ScreenId>(static_cast<std::int16_t>(next)); }
+
+void pressNextMatchButton(Game& game) {
+    const NextMatchOutcome outcome =
+        pressNextMatch(game.world, game.rng, game.day, game.shell.prefs.difficulty);
+    if (outcome.popupId > 0) game.shell.popupId = outcome.popupId;
+    if (outcome.screen != NextScreen::Stay) goToScreen(game, screenOf(outcome.screen));
+}
+
+void mainInput(Game& game) {
+    Shell& s = game.shell;
+    const int item = s.layout.hoveredItem;
+    if (!s.buttonDown || item < kNextMatch || item > kOptions) return;
+    waitButtonRelease(game);
+    game.play(Effect::Click);
+    switch (item) {
+        case kNextMatch: pressNextMatchButton(game); break;
+        case kTraining: goToScreen(game, ScreenId::Training); break;
+        case kStatistics: goToScreen(game, ScreenId::Statistics); break;
+        case kContract: goToScreen(game, ScreenId::Contract); break;
+        case kOptions:
+            s.returnScreen = ScreenId::CareerMain;
+            goToScreen(game, ScreenId::Options);
+            break;
+        default: break;
+    }
+}
+
+const bool registered = registerScreen(ScreenId::CareerMain, {drawMain, mainInput, enterMain, nullptr});
+
+}  // namespace
+
+}  // namespace sh

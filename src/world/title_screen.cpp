@@ -1,0 +1,247 @@
+// The two new-career pages of the title screen: creating the keeper (skill points and a face),
+// then his name, nationality and first club, which starts the career on the career main screen.
+// The title menu itself is the shell's page 0.
+
+#include <algorithm>
+
+#include "shell/input.h"
+#include "shell/screen_entry.h"
+#include "shell/text_entry.h"
+#include "world/codes.h"
+#include "world/keeper_creation.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int kTitlePicture = 2;
+
+// Keeper-creation page items (from data\GUI2b).
+constexpr int kFirstMinus = 1, kFirstPlus = 5, kFirstLabel = 9;
+constexpr int kPreviousFace = 13, kNextFace = 14, kReset = 15, kNext = 16;
+constexpr int kCreationItemsDrawn = 15;  // items 0..14 are drawn faded
+
+// Name/team page items, built in code over items 1..9.
+constexpr int kSelectionItemCount = 10;
+constexpr int kLastNationButton = 6, kStartButton = 9;
+
+constexpr int kNameMaxWidth = 400, kNameMaxLength = 24;
+constexpr int kListLeft = 414, kListRight = 609;
+
+struct SkillHelp {
+    const char* title;
+    const char* text;
+};
+
+constexpr SkillHelp kSkillHelp[kSkillCount] = {
+    {"Handling Skill",
+     "This skill reflects the goalkeeper's ability to stop shots. \nA high value means that he can safely handle even the most difficult situation and rarely he will have the ball slip from his hands."},
+    {"Reflexes Skill",
+     "This skill is essential to any good goalkeeper and, much the same as charisma, it doesn't decrease by much as you get older. \nReflexes are used primarily when saving close shots but they are useful in other areas too. "},
+    {"Jumping Skill",
+     "This skill represents the goalkeeper's jumping ability.\nUseful mainly against long range shots when you have time to think about where to jump and reflexes don't play a fundamental role in the save. "},
+    {"Charisma Skill",
+     "A high charisma improves your relationships and encourages your team mates to play better.  It can also can bring you more sponsorships offers. \nDon't underestimate this skill as it can help your goalkeeper in several situations. "},
+};
+
+const Picture& sheet(const Game& game) { return game.pictures[kTitlePicture].picture; }
+
+void blitSheet(Game& game, int left, int top, int right, int bottom, int x, int y) {
+    game.kit.blit(sheet(game), static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                  static_cast<float>(bottom), x, y);
+}
+
+void drawItemFaded(Game& game, const LayoutItem& it, float alpha) {
+    game.kit.blitEx(sheet(game), it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+                    static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, alpha);
+}
+
+// The small face of the title sheet: faces 1..4 on the upper row, 5..9 on the lower one.
+void drawSmallFace(Game& game) {
+    const int face = game.world.career.face;
+    if (face < 1 || face > kLastFace) return;
+    if (face <= 4)
+        blitSheet(game, 651 + 73 * face, 227, 724 + 73 * face, 313, 135, 9);
+    else
+        blitSheet(game, 286 + 73 * face, 313, 359 + 73 * face, 398, 135, 9);
+}
+
+void drawBackgroundAndPanel(Game& game) {
+    drawPictureSlot(game.kit, game.pictures, kTitlePicture, 0, 0, 1);
+    blitSheet(game, 0, 480, 379, 766, 254, 103);
+}
+
+// A skill bar is as long as the skill plus one pixel.
+void drawSkillBars(Game& game) {
+    Career& c = game.world.career;
+    for (int s = 0; s < kSkillCount; ++s) {
+        const int value = std::max<int>(skillOf(c, s), 0);
+        blitSheet(game, 380, 724, 381 + value, 736, 465, 211 + 27 * s);
+    }
+}
+
+void drawSkillHelp(Game& game) {
+    const int help = game.creation.helpSkill;
+    if (help < 1 || help > kSkillCount) return;
+    const Font& font = game.fonts.small;
+    blitSheet(game, 380, 480, 634, 720, 0, 208);
+    drawTextCentred(game.kit, font, kSkillHelp[help - 1].title, 0, 255, 225, 0);
+    drawTextBox(game.kit, font, kSkillHelp[help - 1].text, 30, 220, 250, 0, 0, 4);
+}
+
+void drawCreationPage(Game& game) {
+    drawBackgroundAndPanel(game);
+    for (int i = 0; i < kCreationItemsDrawn; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.4f);
+    blitSheet(game, 651, 475, 1012, 540, 262, 393);
+    drawSkillBars(game);
+    drawNumberCentred(game.kit, game.fonts.large, game.creation.skillPool, 358, 422, 344, 0);
+    drawSmallFace(game);
+    drawHoverHighlight(game);
+    drawSkillHelp(game);
+}
+
+// The flags replace items 1..6, the start button item 9; 7 and 8 are left out.
+void setSelectionItems(Layout& layout) {
+    constexpr int rows[3] = {165, 217, 269};
+    for (int k = 0; k < 3; ++k) {
+        layout.setItem(1 + k, 43 * k, 767, 43, 30, 290, rows[k], 1, 1, kTitlePicture);
+        layout.setItem(4 + k, 129 + 43 * k, 767, 43, 30, 350, rows[k], 1, 1, kTitlePicture);
+    }
+    layout.setItem(7, 0, 0, 0, 0, 0, 0, -1, 0, kTitlePicture);
+    layout.setItem(8, 0, 0, 0, 0, 0, 0, -1, 0, kTitlePicture);
+    layout.setItem(kStartButton, 96, 798, 139, 32, 271, 340, 1, 1, kTitlePicture);
+    layout.itemCount = kSelectionItemCount;
+}
+
+void openSelectionPage(Game& game) {
+    Shell& s = game.shell;
+    setSelectionItems(s.layout);
+    s.text.textLength = 0;   // the first key typed replaces the default name
+    s.text.pendingChar = 0;  // a key typed on the first page does not reach the name
+    s.subPage = 0;           // no club hovered
+    s.subState = 2;
+}
+
+void creationInput(Game& game) {
+    Shell& s = game.shell;
+    if (!s.buttonDown) {
+        s.layout.repeatDelay = kRepeatFirstDelayMs;
+        return;
+    }
+    Career& c = game.world.career;
+    KeeperCreation& page = game.creation;
+    const int item = s.layout.hoveredItem;
+    const bool repeatItem = (item >= kFirstMinus && item < kFirstLabel) || item == kPreviousFace || item == kNextFace;
+    if (repeatItem) {
+        if (!repeatStepDue(s.layout.repeatDelay, s.tickStamp, game.kit.nowMs())) return;
+        game.play(Effect::Click2);
+        if (item < kFirstPlus)
+            lowerSkill(c, page, item - kFirstMinus);
+        else if (item < kFirstLabel)
+            raiseSkill(c, page, item - kFirstPlus);
+        else if (item == kPreviousFace)
+            previousFace(c);
+        else
+            nextFace(c);
+    } else if (item >= kFirstLabel && item < kFirstLabel + kSkillCount) {
+        page.helpSkill = static_cast<i16>(item - kFirstLabel + 1);
+    } else if (item == kReset) {
+        resetKeeper(c, page);
+    } else if (item == kNext && page.skillPool == 0) {
+        game.play(Effect::Click);
+        waitButtonRelease(game);
+        openSelectionPage(game);
+    }
+}
+
+void drawNameField(Game& game) {
+    Kit& kit = game.kit;
+    TextEntry& entry = game.shell.text;
+    const Font& font = game.fonts.large;
+    const char* name = game.world.career.name;
+    drawText(kit, font, name, 275, 138, 0);
+    updateBlink(entry, kit.nowMs());
+    if (!entry.caretVisible) return;
+    const int width = std::max(textWidth(font, name, 0), 0);  // an empty name measures -1
+    kit.fillRect(static_cast<float>(275 + width), 135, static_cast<float>(285 + width), 156, 1, 1, 1, 1);
+}
+
+void drawStartList(Game& game) {
+    Kit& kit = game.kit;
+    const Font& font = game.fonts.small;
+    const World& w = game.world;
+    const int nation = w.career.leagueNation;
+    if (nation < 0 || nation >= kNationCount) {
+        kit.setTint(1, 1, 0, 1);
+        drawTextCentred(kit, font, "SELECT A NATIONALITY", kListLeft, kListRight, 168, 0);
+        kit.setTint(1, 1, 1, 1);
+        return;
+    }
+    drawTextCentred(kit, font, kNationNames[nation], kListLeft, kListRight, 168, 0);
+    const int chosen = w.career.team;
+    const int hovered = game.shell.subPage;
+    for (int row = 0; row < game.creation.startListRows; ++row) {
+        const int team = startListTeam(w, game.creation, row);
+        if (team <= 0 || team >= w.teamCount) continue;
+        if (team == chosen)
+            kit.fillRect(416, static_cast<float>(195 + 25 * row), 608, static_cast<float>(210 + 25 * row), 0.9f, 0, 0,
+                         0.8f);
+        if (chosen > 0 && team == hovered) kit.setTint(1, 1, 0, 1);
+        drawTextCentred(kit, font, fieldText(w.teams[team].name, sizeof w.teams[team].name), kListLeft, kListRight,
+                        197 + 25 * row, 0);
+        kit.setTint(1, 1, 1, 1);
+    }
+}
+
+void drawSelectionPage(Game& game) {
+    drawBackgroundAndPanel(game);
+    blitSheet(game, 651, 540, 1011, 610, 262, 390);
+    blitSheet(game, 651, 616, 1007, 872, 265, 123);
+    for (int i = 1; i <= kLastNationButton; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.6f);
+    drawSmallFace(game);
+    drawNameField(game);
+    drawStartList(game);
+    drawTextBox(game.kit, game.fonts.small, "When you start, you can select only the bottom 5 teams for each league.",
+                kListLeft, 607, 330, 1, 0, 4);
+    drawHoverHighlight(game);
+}
+
+void startCareer(Game& game) {
+    startCareerAtTeam(game.world, game.world.career.team);
+    goToScreen(game, ScreenId::CareerMain);
+}
+
+void selectionInput(Game& game) {
+    Shell& s = game.shell;
+    World& w = game.world;
+    editText(game.kit, s.text, w.career.name, game.fonts.large, kNameMaxWidth, kNameMaxLength);
+    s.subPage = static_cast<i16>(startListTeam(w, game.creation, startListRowAt(s.pointerX, s.pointerY)));
+    if (!s.buttonDown) return;
+    const int item = s.layout.hoveredItem;
+    if (item >= 1 && item <= kLastNationButton) {
+        pickNationality(w, game.creation, item - 1);
+    } else if (s.subPage > 0) {
+        const i16 team = s.subPage;
+        game.play(Effect::Click);
+        waitButtonRelease(game);
+        w.career.team = team;
+    } else if (item == kStartButton && w.career.team > 0) {
+        game.play(Effect::Click);
+        waitButtonRelease(game);
+        startCareer(game);
+    }
+}
+
+// Every title entry starts from the menu with a fresh creation page behind it.
+void enterTitlePages(Game& game) {
+    game.creation = KeeperCreation{};
+    game.shell.subPage = 0;
+}
+
+const bool registered = registerTitlePage(1, {drawCreationPage, creationInput, nullptr, nullptr}) &&
+                        registerTitlePage(2, {drawSelectionPage, selectionInput, nullptr, nullptr}) &&
+                        registerScreen(ScreenId::Title, {nullptr, nullptr, enterTitlePages, nullptr});
+
+}  // namespace
+
+}  // namespace sh
