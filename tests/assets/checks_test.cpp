@@ -137,6 +137,12 @@ TEST(PictureRules, SizeAlphaAndMissingFilesAreReported) {
     EXPECT_TRUE(has(spriteProblems, "SPRITE must be fully opaque"));
     EXPECT_TRUE(has(spriteProblems, "EMPTY is blank"));
     EXPECT_FALSE(has(spriteProblems, "SPRITE is blank"));
+    auto pointer = region("gfx/sprite.png", "ARROW", {0, 0, 20, 20});
+    pointer.flags = "alpha tip";
+    EXPECT_FALSE(has(art::checkPicture(dir.string(), sprite, {pointer}, loaded), "no visible tip"));
+    half.at(0, 0)[3] = 0;
+    ASSERT_TRUE(art::writePng((dir / "gfx/sprite.png").string(), half, error));
+    EXPECT_TRUE(has(art::checkPicture(dir.string(), sprite, {pointer}, loaded), "ARROW has no visible tip"));
     const auto gone = art::checkPicture(dir.string(), missing, regions, loaded);
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_TRUE(has(gone, "gfx/ball.png"));

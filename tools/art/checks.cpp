@@ -159,6 +159,9 @@ std::vector<std::string> checkPicture(const std::string& gameDir, const FileRule
         if (isFlat(image, r.rect)) problems.push_back(rule.file + ": " + r.id + " is blank (one flat colour)");
         if (image.hasAlpha && !r.hasFlag("alpha") && !isFullyOpaque(image, r.rect))
             problems.push_back(rule.file + ": " + r.id + " must be fully opaque");
+        // The pointer's hot spot is its top-left pixel: the arrow's tip has to be drawn there.
+        if (r.hasFlag("tip") && image.at(r.rect.l, r.rect.t)[3] < 128)
+            problems.push_back(rule.file + ": " + r.id + " has no visible tip on its top-left pixel");
     }
     loaded[rule.file] = std::move(image);
     return problems;
