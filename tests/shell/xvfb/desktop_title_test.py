@@ -117,10 +117,11 @@ def main():
         wait_until("screenshot.jpg", press_f12, 15)
         time.sleep(0.5)
 
-        reference = os.path.join(folder, "reference.png")
+        # Through the same JPEG encoder as the screenshot, so only the two backends' drawing differs.
+        reference = os.path.join(folder, "reference.jpg")
         subprocess.run([args.checker, "render", folder, reference], check=True, timeout=60,
                        stdout=log, stderr=subprocess.STDOUT)
-        compared = subprocess.run([args.checker, "compare", shot, reference, "30"], timeout=60,
+        compared = subprocess.run([args.checker, "compare", shot, reference, "40"], timeout=60,
                                   capture_output=True, text=True)
         print(compared.stdout.strip(), compared.stderr.strip())
         if compared.returncode != 0:
@@ -152,7 +153,7 @@ def main():
                 xvfb.kill()
         log.close()
         os.makedirs(args.artifacts, exist_ok=True)
-        for name in ("screenshot.jpg", "reference.png", "game.log"):
+        for name in ("screenshot.jpg", "reference.jpg", "game.log"):
             path = os.path.join(folder, name)
             if os.path.exists(path):
                 shutil.copy2(path, args.artifacts)

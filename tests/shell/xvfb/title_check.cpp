@@ -1,7 +1,7 @@
 // Helper of the desktop test: renders the title menu with the headless kit from the same game
 // folder and compares it with the screenshot the real game took.
 //
-//   title_check render <gameDir> <out.png>
+//   title_check render <gameDir> <out.png or out.jpg>
 //   title_check compare <shot> <reference> <minimum PSNR in dB>
 //
 // compare exits 0 when the pictures agree closely enough, 1 when not, 2 on bad input.
@@ -46,6 +46,20 @@ double psnr(const sh::Image& a, const sh::Image& b) {
     return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
+// A picture of one colour (a missing background, a black read-back) proves nothing.
+bool looksBlank(const sh::Image& image) {
+    double sum = 0, squares = 0;
+    const double n = double(image.width) * image.height;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double v = image.pixel(x, y)[1];
+            sum += v;
+            squares += v * v;
+        }
+    const double mean = sum / n;
+    return squares / n - mean * mean < 100.0;  // standard deviation below 10 levels
+}
+
 int usage() {
     std::fprintf(stderr, "usage: title_check render <gameDir> <out.png> | compare <shot> <reference> <dB>\n");
     return 2;
@@ -58,12 +72,20 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     if (mode == "render") {
         const auto frame = renderTitle(argv[2]);
-        return frame && sh::writePictureFile(*frame, argv[3], sh::ScreenshotFormat::Png) ? 0 : 2;
+        // A .jpg reference goes through the same encoder as the game's screenshot.
+        const std::string out = argv[3];
+        const bool jpeg = out.size() > 4 && out.compare(out.size() - 4, 4, ".jpg") == 0;
+        const auto format = jpeg ? sh::ScreenshotFormat::Jpeg : sh::ScreenshotFormat::Png;
+        return frame && sh::writePictureFile(*frame, out, format) ? 0 : 2;
     }
     if (mode == "compare" && argc == 5) {
         const auto shot = sh::loadPictureFile(argv[2]);
         const auto reference = sh::loadPictureFile(argv[3]);
         if (!shot || !reference) return 2;
+        if (looksBlank(*reference) || looksBlank(*shot)) {
+            std::fprintf(stderr, "title_check: a picture is blank\n");
+            return 1;
+        }
         if (shot->width != reference->width || shot->height != reference->height) {
             std::fprintf(stderr, "title_check: sizes differ (%dx%d, %dx%d)\n", shot->width, shot->height,
                          reference->width, reference->height);
