@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <set>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include "sheet_draw.h"
 
 int main(int argc, char** argv) {
@@ -38,8 +41,8 @@ int main(int argc, char** argv) {
         if (rule.format != "png" && rule.format != "jpeg" && rule.format != "tga") continue;
         art::Image image;
         if (!art::readImage(game + "/" + rule.file, image, error)) {
-            std::fprintf(stderr, "asset-sheet: %s\n", error.c_str());
-            ++failures;
+            // Like the game, draw what there is: a missing picture leaves its places empty.
+            std::fprintf(stderr, "asset-sheet: skipped %s\n", error.c_str());
             continue;
         }
         const std::string stem = std::filesystem::path(rule.file).stem().string();
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    // Release the font caches the labels used, so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     std::printf("asset-sheet: %zu pictures and %zu screens written to %s\n", loaded.size(), screens.size(),
                 out.c_str());
     return failures ? 1 : 0;
