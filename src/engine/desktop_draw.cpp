@@ -153,23 +153,66 @@ void DesktopKit::drawSegment(float x1, float y1, float x2, float y2, Colour colo
     glEnd();
 }
 
-bool DesktopKit::saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) {
-    if (!context_) return false;
+// Before each swap the frame is copied into a texture on the graphics side (cheap there), since
+// the back buffer's content after a swap is undefined.
+void DesktopKit::keepShownFrame() {
     const Viewport& v = viewport_;
-    Image shot(v.width, v.height);
-    glReadBuffer(drawing_ ? GL_BACK : GL_FRONT);
-    glReadPixels(v.x, v.y, v.width, v.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
-    glReadBuffer(GL_BACK);
-    // OpenGL rows run from the bottom.
-    const std::size_t row = static_cast<std::size_t>(v.width) * 4;
+    const int w = powerOfTwo(v.width), h = powerOfTwo(v.height);
+    if (!shown_.name || shown_.potWidth != w || shown_.potHeight != h) {
+        if (!shown_.name) glGenTextures(1, &shown_.name);
+        glBindTexture(GL_TEXTURE_2D, shown_.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        shown_.potWidth = w;
+        shown_.potHeight = h;
+    }
+    glBindTexture(GL_TEXTURE_2D, shown_.name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v.x, v.y, v.width, v.height);
+}
+
+namespace {
+
+// OpenGL rows run from the bottom.
+void flipRows(Image& image) {
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < v.height / 2; ++y) {
-        std::uint8_t* a = shot.pixel(0, y);
-        std::uint8_t* b = shot.pixel(0, v.height - 1 - y);
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::uint8_t* a = image.pixel(0, y);
+        std::uint8_t* b = image.pixel(0, image.height - 1 - y);
         std::memcpy(swap.data(), a, row);
         std::memcpy(a, b, row);
         std::memcpy(b, swap.data(), row);
     }
+}
+
+}  // namespace
+
+Image DesktopKit::readBackBuffer() const {
+    const Viewport& v = viewport_;
+    Image shot(v.width, v.height);
+    glReadBuffer(GL_BACK);
+    glReadPixels(v.x, v.y, v.width, v.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.rgba.data());
+    flipRows(shot);
+    return shot;
+}
+
+Image DesktopKit::readShownFrame() const {
+    const Viewport& v = viewport_;
+    if (!shown_.name || shown_.potWidth < v.width || shown_.potHeight < v.height) return readBackBuffer();
+    Image whole(shown_.potWidth, shown_.potHeight);
+    glBindTexture(GL_TEXTURE_2D, shown_.name);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.rgba.data());
+    Image shot(v.width, v.height);
+    for (int y = 0; y < v.height; ++y)
+        std::memcpy(shot.pixel(0, y), whole.pixel(0, y), static_cast<std::size_t>(v.width) * 4);
+    flipRows(shot);
+    return shot;
+}
+
+bool DesktopKit::saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) {
+    if (!context_) return false;
+    Image shot = drawing_ ? readBackBuffer() : readShownFrame();
     if (width <= 0 || height <= 0) {
         width = windowWidth();
         height = windowHeight();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/desktop_audio.h"
+#include "engine/image.h"
 #include "engine/kit.h"
 
 namespace sh {
@@ -93,6 +94,7 @@ private:
     struct Viewport {
         int x = 0, y = 0, width = 1, height = 1;  // in drawable pixels, y from the bottom
         double scaleToWindow = 1;                 // drawable pixels per window-system pixel
+        int drawableWidth = 0, drawableHeight = 0;
     };
 
     // Sleeps 1..2 ms: waits are made of short sleeps so the clock is checked often.
@@ -111,6 +113,9 @@ private:
         return window_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
     }
     void applyView();
+    void keepShownFrame();
+    Image readShownFrame() const;
+    Image readBackBuffer() const;
     void useTexture(bool on);
     void useBlend(Blend blend);
 
@@ -124,11 +129,13 @@ private:
     bool focused_ = true;
     bool drawing_ = false;
     bool keys_[key::Count] = {};
+    int pointerX_ = 0, pointerY_ = 0;  // window-system pixels, from the last motion event
     std::deque<WindowEvent> queue_;
     Viewport viewport_;
     std::uint32_t frameEnd_ = 0;
     float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
     std::map<std::uint32_t, Texture> textures_;
+    Texture shown_;  // a copy of the frame last presented, for screenshots between frames
     std::uint32_t nextPicture_ = 1;
     bool textureOn_ = false;
     int blendState_ = -1;

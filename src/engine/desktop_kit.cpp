@@ -61,7 +61,10 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // A full-screen window starts on the first display's corner (no window manager may move it).
+    SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    if (!windowed && SDL_GetDisplayBounds(0, &at) != 0) at = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width, height, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!window_ || !context_) {
         std::fprintf(stderr, "engine: cannot open the window (%s)\n", SDL_GetError());
@@ -69,6 +72,11 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
         return false;
     }
     SDL_GL_SetSwapInterval(1);  // one vertical blank per swap where the driver offers it
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    pointerX_ = gx - wx;
+    pointerY_ = gy - wy;
     setWindowSize(width, height);
     fullScreen_ = !windowed;
     closed_ = false;
@@ -95,9 +103,11 @@ void DesktopKit::destroyWindow() {
     if (videoUp_) SDL_ShowCursor(SDL_ENABLE);
     if (context_) {
         for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
+        if (shown_.name) glDeleteTextures(1, &shown_.name);
         SDL_GL_DeleteContext(context_);
     }
     textures_.clear();
+    shown_ = {};
     context_ = nullptr;
     if (window_) {
         SDL_StopTextInput();
@@ -111,6 +121,14 @@ void DesktopKit::destroyWindow() {
 
 void DesktopKit::setFullScreen(bool fullScreen) {
     if (!window_ || fullScreen == fullScreen_) return;
+    if (fullScreen) {
+        // Without a window manager nobody else moves the window onto the display's corner.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            waitMs(20, false);  // let the window system place it before it grows
+        }
+    }
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     if (!fullScreen) {
         SDL_SetWindowSize(window_, windowWidth(), windowHeight());
@@ -137,6 +155,8 @@ void DesktopKit::placeViewport() {
     v.x = (dw - v.width) / 2;
     v.y = (dh - v.height) / 2;
     v.scaleToWindow = ww > 0 ? static_cast<double>(dw) / ww : 1.0;
+    v.drawableWidth = dw;
+    v.drawableHeight = dh;
     viewport_ = v;
     glViewport(v.x, v.y, v.width, v.height);
     glScissor(v.x, v.y, v.width, v.height);
@@ -156,13 +176,12 @@ std::pair<int, int> DesktopKit::toWindow(int x, int y) const {
             static_cast<int>(std::floor(pyFromTop * windowHeight() / v.height))};
 }
 
+// The last position the window system reported: live while the pointer is over the window, and
+// beyond its edges while a button is held (the window then keeps the pointer).
 std::pair<int, int> DesktopKit::pointer() {
     if (!window_) return {0, 0};
     readEvents();
-    int gx = 0, gy = 0, wx = 0, wy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(window_, &wx, &wy);
-    return toWindow(gx - wx, gy - wy);
+    return toWindow(pointerX_, pointerY_);
 }
 
 void DesktopKit::queue(const WindowEvent& e) {
@@ -186,6 +205,8 @@ void DesktopKit::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placeViewport();
             break;
         case SDL_MOUSEMOTION:
+            pointerX_ = e.motion.x;
+            pointerY_ = e.motion.y;
             std::tie(w.x, w.y) = toWindow(e.motion.x, e.motion.y);
             w.kind = WindowEvent::PointerMoved;
             break;
@@ -229,6 +250,11 @@ void DesktopKit::readEvents() {
     if (!videoUp_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+    // Some window systems resize without telling (full screen without a window manager).
+    if (!window_) return;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (dw != viewport_.drawableWidth || dh != viewport_.drawableHeight) placeViewport();
 }
 
 void DesktopKit::dispatch(std::size_t most) {
@@ -242,6 +268,7 @@ void DesktopKit::dispatch(std::size_t most) {
 void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     if (!window_) return;
     const std::uint32_t entry = nowMs();
+    keepShownFrame();
     SDL_GL_SwapWindow(window_);
     drawing_ = false;
     if (resetView) this->resetView();

@@ -1,0 +1,155 @@
+// The desktop backend for real, under the virtual X server started by run_under_xvfb.sh.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/desktop_kit.h"
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "fixtures.h"
+#include "scene.h"
+
+namespace sh {
+namespace {
+
+double psnr(const Image& a, const Image& b) {
+    double squared = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double d = a.pixel(x, y)[c] - b.pixel(x, y)[c];
+                squared += d * d;
+            }
+    const double mse = squared / (3.0 * a.width * a.height);
+    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        test::writeScenePictures(folder.path().string());
+    }
+    Image headlessScene() {
+        HeadlessKit headless;
+        EXPECT_TRUE(headless.createWindow(640, 480, 16, true, "scene"));
+        EXPECT_TRUE(test::drawScene(headless, folder.path().string()));
+        return headless.screen();
+    }
+    Image shot(Kit& kit, const std::string& name) {
+        const std::string path = folder.file(name);
+        EXPECT_TRUE(kit.saveScreenshot(path, ScreenshotFormat::Png, 0, 0));
+        return loadPictureFile(path).value_or(Image{});
+    }
+    test::TempFolder folder{"sh-desktop"};
+};
+
+TEST_F(Desktop, FrameAgreesWithTheHeadlessBackend) {
+    const Image expected = headlessScene();
+    auto kit = makeDesktopKit(folder.path().string());
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "Safe Hands test"));
+    ASSERT_TRUE(test::drawScene(*kit, folder.path().string()));
+    const Image drawn = shot(*kit, "back.png");  // mid-frame: the back buffer
+    ASSERT_EQ(drawn.width, 640);
+    ASSERT_EQ(drawn.height, 480);
+    const double db = psnr(drawn, expected);
+    std::printf("desktop against headless: %.1f dB\n", db);
+    EXPECT_GE(db, 35.0);
+
+    kit->presentFrame(false, true);
+    const Image shown = shot(*kit, "front.png");  // after the frame: what is on screen
+    ASSERT_EQ(shown.width, 640);
+    EXPECT_GE(psnr(shown, expected), 35.0);
+    kit->destroyWindow();
+}
+
+// Window-system pointer positions come back in the game's window pixels. (The scaled full-screen
+// mapping is not checked here: without a window manager the virtual server places full-screen
+// windows unreliably.)
+TEST_F(Desktop, PointerIsMappedIntoTheWindow) {
+    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool not installed";
+    auto kit = makeDesktopKit(folder.path().string());
+    auto pointerAt = [&](int x, int y) {
+        const std::string command = "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        kit->waitMs(30, true);
+        return std::pair{kit->readPointerX(), kit->readPointerY()};
+    };
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "windowed"));
+    kit->waitMs(100, true);
+    EXPECT_EQ(pointerAt(320 + 10, 160 + 20), (std::pair{10, 20}));  // centred on 1280 x 800
+    EXPECT_EQ(pointerAt(320 + 639, 160 + 479), (std::pair{639, 479}));
+
+    // Switching an open window: where it lands is up to the window manager (there is none here), so
+    // only the picture size and the way back are checked.
+    kit->setFullScreen(true);
+    kit->waitMs(200, true);
+    EXPECT_TRUE(kit->isFullScreen());
+    kit->beginFrame(0, 0, 0, 1, true);
+    kit->fillRect(0, 0, 640, 480, 1, 1, 1, 1);
+    EXPECT_EQ(shot(*kit, "full.png").width, 640);  // the game's picture, not the whole screen
+    kit->setFullScreen(false);
+    kit->waitMs(200, true);
+    EXPECT_EQ(pointerAt(320 + 10, 160 + 20), (std::pair{10, 20}));
+
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, false, "full screen from the start"));
+    EXPECT_TRUE(kit->isFullScreen());
+    kit->presentFrame(false, true);
+    kit->beginFrame(0, 0, 0, 1, true);
+    EXPECT_EQ(shot(*kit, "start.png").width, 640);
+    kit->destroyWindow();
+}
+
+TEST_F(Desktop, KeysButtonsAndClose) {
+    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool not installed";
+    auto kit = makeDesktopKit(folder.path().string());
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "keys"));
+    std::vector<WindowEvent> events;
+    kit->setEventCallback([&](const WindowEvent& e) {
+        events.push_back(e);
+        return true;
+    });
+    ASSERT_EQ(std::system("xdotool mousemove --sync 640 400"), 0);
+    kit->waitMs(50, true);
+    ASSERT_EQ(std::system("xdotool mousedown 1 keydown F12"), 0);
+    kit->waitMs(100, true);
+    EXPECT_TRUE(kit->isLeftButtonDown());
+    EXPECT_TRUE(kit->isKeyDown(key::F12));
+    ASSERT_EQ(std::system("xdotool mouseup 1 keyup F12 type 'e'"), 0);
+    kit->waitMs(100, true);
+    EXPECT_FALSE(kit->isLeftButtonDown());
+    EXPECT_FALSE(kit->isKeyDown(key::F12));
+    bool typed = false;
+    for (const WindowEvent& e : events) typed = typed || (e.kind == WindowEvent::Character && e.character == 'e');
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(kit->windowClosed());
+    kit->requestClose();
+    EXPECT_TRUE(kit->windowClosed());
+    kit->destroyWindow();
+}
+
+TEST_F(Desktop, SoundsPlayOnTheDevice) {
+    test::writeWav(folder.file("click.wav"), 22050, 2205);
+    test::writeOgg(folder.file("theme.ogg"), 22050, 0.3);
+    auto kit = makeDesktopKit(folder.path().string());
+    auto click = kit->createSound();
+    auto music = kit->createSound();
+    ASSERT_TRUE(click->loadSample(folder.file("click.wav"), 100, false, 2));
+    click->setPlaybackRate(15000);
+    click->playSample();
+    click->playSample();
+    EXPECT_FALSE(click->loadSample(folder.file("missing.ogg"), 100, false, 1));
+    click->playSample();  // silent, harmless
+    ASSERT_TRUE(music->loadMusic(folder.file("theme.ogg")));
+    kit->setMasterVolumes(50, 50);
+    music->playMusic(false);
+    kit->waitMs(400, false);  // past its end
+    music->playMusic(true);
+    kit->waitMs(100, false);
+    music->stopMusic();
+    music->stopMusic();
+}
+
+}  // namespace
+}  // namespace sh
