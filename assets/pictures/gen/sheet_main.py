@@ -7,17 +7,19 @@ from style import (INK, GOLD, GOLD_DK, PANEL, STEEL, STEEL_LT, NAVY, CREAM, CREA
 import icons
 import scenes
 import sheet_faces
+import sheet_small
 import sheet_options
 import training_art
 
 
 def career_background(sheet, w, h, regions):
     out = scenes.stand_scene(sheet, w, h, 190, seed=21)
-    shade = sheet.linear([(0, "#050b18", 0.97), (0.52, "#050b18", 0.9), (0.62, "#050b18", 0.35),
-                          (1, "#050b18", 0.55)], 0, 0, 1, 0)
+    shade = sheet.linear([(0, "#050b18", 0.97), (0.5, "#050b18", 0.92), (0.58, "#050b18", 0.3),
+                          (1, "#050b18", 0.2)], 0, 0, 1, 0)
     out += rect(0, 0, w, h, shade)
     out += rect(0, 0, w, h, stripes(sheet))
     out += red_bar(sheet, w)
+    out += group(sheet_small.emblem(sheet, 0, 0, 1.6), 68, 214, opacity=0.35)
     # portrait frame with the empty silhouette
     l, t, r, b = regions["M-FACEFRAME"]
     out += rect(l - 6, t - 5, r - l + 12, b - t + 10, GOLD_DK, stroke=INK, stroke_width=1.5, rx=3)
