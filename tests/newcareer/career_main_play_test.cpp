@@ -1,0 +1,209 @@
+// The career main screen played through its buttons: the next-match rules with their once-a-day
+// warnings, the days sat out, the other career screens, the injury draw on entry and what the
+// summary shows.
+
+#include "play_fixture.h"
+#include "season/fixtures.h"
+#include "shell/font.h"
+#include "shell/screen_entry.h"
+
+namespace sh {
+namespace {
+
+constexpr int kNextMatch = 1;
+constexpr int kPopupUnusedTraining = 5, kPopupNotSelected = 7, kPopupBadCondition = 8;
+constexpr int kPopupSlight = 16, kPopupSerious = 17;
+
+class CareerMain : public test::PlayTest {
+protected:
+    void SetUp() override {
+        quickCareer();
+        closePopup();
+    }
+    void closePopup() {
+        click(300, 120);
+        ASSERT_EQ(shell().popupId, 0);
+    }
+    int lastDay() { return lastLeagueDay(world(), career().leagueNation); }
+};
+
+TEST_F(CareerMain, WarningsComeOncePerDayInOrderThenTheDayIsSatOut) {
+    career().trainingPoints = 120;
+    career().coachOpinion = 4;
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
+    closePopup();
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().popupId, kPopupNotSelected);
+    EXPECT_EQ(world().saved.leagueDay, 1) << "warnings only";
+    EXPECT_EQ(shell().currentScreen, ScreenId::CareerMain);
+    closePopup();
+
+    const int team = career().team;
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().currentScreen, ScreenId::MatchReport);
+    EXPECT_EQ(world().saved.leagueDay, 2);
+    EXPECT_EQ(shell().popupId, 0);
+    EXPECT_TRUE(game().day.homeTeam == team || game().day.awayTeam == team) << "the user's fixture was played";
+    EXPECT_EQ(world().players[0].squadStatus, Starting) << "back in goal for the next day";
+    EXPECT_EQ(world().players[world().teams[team].squad[1]].squadStatus, Substitute);
+
+    click(300, 300);  // the report returns to the main screen
+    ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
+    EXPECT_EQ(shell().popupId, 0) << "no injury after a day sat out";
+    career().trainingPoints = 0;
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().popupId, kPopupNotSelected) << "a new day warns again";
+}
+
+TEST_F(CareerMain, SecondClickAfterTheTrainingWarningPlaysTheMatch) {
+    career().trainingPoints = 120;
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
+    closePopup();
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().currentScreen, ScreenId::Match);
+    EXPECT_EQ(world().saved.leagueDay, 1) << "the match itself plays the day";
+}
+
+struct NextMatchCase {
+    const char* name;
+    int condition;
+    int dayAfterLast;  // leagueDay - last league day
+    bool finalSeason;
+    ScreenId screen;
+    int daysAdvanced;
+};
+
+TEST_F(CareerMain, NextMatchLeadsWhereTheDayAndSeasonSay) {
+    const NextMatchCase cases[] = {
+        {"fit, mid-season", 100, -10, false, ScreenId::Match, 0},
+        {"unfit: the day is sat out at once", 40, -10, false, ScreenId::MatchReport, 1},
+        {"unfit on the last day", 40, 0, false, ScreenId::SeasonEnd, 1},
+        {"unfit after the last day", 40, 1, false, ScreenId::SeasonEnd, 0},
+        {"season over", 100, 1, false, ScreenId::SeasonEnd, 0},
+        {"final season over", 100, 1, true, ScreenId::CareerEnd, 0},
+        {"final season, unfit on the last day", 40, 0, true, ScreenId::CareerEnd, 1},
+    };
+    for (const NextMatchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        goToScreen(game(), ScreenId::CareerMain);
+        shell().popupId = 0;
+        career().condition = static_cast<i16>(c.condition);
+        career().age = static_cast<i16>(c.finalSeason ? career().retirementAge : 18);
+        world().saved.leagueDay = static_cast<i16>(lastDay() + c.dayAfterLast);
+        const int day = world().saved.leagueDay;
+        clickItem(kNextMatch);
+        EXPECT_EQ(shell().currentScreen, c.screen);
+        EXPECT_EQ(world().saved.leagueDay - day, c.daysAdvanced);
+    }
+}
+
+TEST_F(CareerMain, OtherButtonsOpenTheirScreens) {
+    const struct {
+        int item;
+        ScreenId screen;
+    } cases[] = {{2, ScreenId::Training}, {3, ScreenId::Statistics}, {4, ScreenId::Contract}, {5, ScreenId::Options}};
+    for (const auto& c : cases) {
+        goToScreen(game(), ScreenId::CareerMain);
+        shell().returnScreen = ScreenId::None;
+        clickItem(c.item);
+        EXPECT_EQ(shell().currentScreen, c.screen) << "item " << c.item;
+    }
+    EXPECT_EQ(shell().returnScreen, ScreenId::CareerMain) << "the options screen comes back here";
+}
+
+// A seed whose first draw 0..699 is below the keeper's age: the entry finds him hurt.
+std::uint32_t hurtingSeed(int age) {
+    for (std::uint32_t s = 1;; ++s) {
+        Rng r(s);
+        if (r.below(700) < age) return s;
+    }
+}
+
+struct InjuryCase {
+    const char* name;
+    ScreenId cameFrom;
+    int day;
+    int condition;
+    bool tutorialSeen;
+    int popup;  // 0: none, -1: one of the two injury windows
+};
+
+TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
+    const InjuryCase cases[] = {
+        {"after a match, day 2", ScreenId::Match, 2, 100, true, -1},
+        {"after a match, day 28", ScreenId::Match, 28, 100, true, -1},
+        {"after a match, day 1", ScreenId::Match, 1, 100, true, 0},
+        {"after a match, day 29", ScreenId::Match, 29, 100, true, 0},
+        {"from another screen", ScreenId::Training, 10, 100, true, 0},
+        {"bad condition window chosen first", ScreenId::Match, 10, 45, true, kPopupBadCondition},
+        {"tutorial chosen first", ScreenId::Match, 10, 100, false, 3},
+    };
+    const std::uint32_t seed = hurtingSeed(career().age);
+    for (const InjuryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell().popupId = 0;
+        shell().prefs.tutorialSeen = c.tutorialSeen ? 1 : 0;
+        shell().returnScreen = c.cameFrom;
+        world().saved.leagueDay = static_cast<i16>(c.day);
+        career().condition = static_cast<i16>(c.condition);
+        rng.seed(seed);
+        goToScreen(game(), ScreenId::CareerMain);
+        EXPECT_EQ(shell().returnScreen, ScreenId::None);
+        if (c.popup >= 0) {
+            EXPECT_EQ(shell().popupId, c.popup);
+            EXPECT_EQ(career().condition, c.condition);
+            continue;
+        }
+        const int popup = shell().popupId;
+        ASSERT_TRUE(popup == kPopupSlight || popup == kPopupSerious) << popup;
+        const int low = popup == kPopupSlight ? 40 : 30;
+        EXPECT_GE(career().condition, low);
+        EXPECT_LE(career().condition, low + 9);
+
+        const int hurt = career().condition;
+        shell().popupId = 0;
+        rng.seed(seed);
+        pressKey(key::F4);
+        EXPECT_EQ(shell().popupId, kPopupBadCondition) << "F4 enters again without a second injury";
+        EXPECT_EQ(career().condition, hurt);
+    }
+}
+
+// Draws the condition word area as the screen should show it, to compare with the real frame.
+Image expectedWordPlate(Game& g, HeadlessKit& kit, const char* word) {
+    kit.beginFrame(0, 0, 0, 1, true);
+    drawPictureSlot(kit, g.pictures, 3, 0, 0, 1);
+    kit.setTint(0, 0, 0, 1);
+    drawTextCentred(kit, g.fonts.small, word, 540, 620, 418, 0);
+    return kit.screen();
+}
+
+bool sameArea(const Image& a, const Image& b, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                if (a.pixel(x, y)[ch] != b.pixel(x, y)[ch]) return false;
+    return true;
+}
+
+TEST_F(CareerMain, ConditionWordFollowsTheBands) {
+    const struct {
+        int condition;
+        const char* word;
+    } cases[] = {{25, "Injured"}, {40, "Injured"}, {41, "Bad"}, {55, "Bad"}, {56, "Average"},
+                 {75, "Average"}, {76, "Good"},   {90, "Good"}, {91, "Excellent"}, {100, "Excellent"}};
+    kit.atTime(kit.nowMs() + 1, input::move(5, 470));  // off the items and the condition hints
+    runScript();
+    for (const auto& c : cases) {
+        career().condition = static_cast<i16>(c.condition);
+        runFrames(1);
+        const Image shown = kit.lastFrame();
+        const Image expected = expectedWordPlate(game(), kit, c.word);
+        EXPECT_TRUE(sameArea(shown, expected, 536, 413, 624, 433)) << c.condition << " should read " << c.word;
+    }
+}
+
+}  // namespace
+}  // namespace sh

@@ -1,0 +1,218 @@
+// A new career made the way the player makes it: clicks, held buttons and typing on the real
+// title screen, through both new-career pages to the career main screen.
+
+#include <algorithm>
+#include <vector>
+
+#include "play_fixture.h"
+#include "shell/main_loop.h"
+#include "world/keeper_creation.h"
+
+namespace sh {
+namespace {
+
+constexpr int kPlusHandling = 5, kMinusReflexes = 2, kPreviousFace = 13, kNextFace = 14;
+constexpr int kReset = 15, kNext = 16, kStartButton = 9;
+constexpr int kGermany = 1, kSpain = 2, kEngland = 4;
+
+// The middle of start list row r.
+constexpr int kRowX = 511;
+constexpr int rowY(int r) { return 200 + 25 * r; }
+
+class NewCareer : public test::PlayTest {};
+
+TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
+    openTitle();
+    clickItem(1);
+    ASSERT_EQ(shell().subState, 1);
+    EXPECT_EQ(shell().layout.itemCount, 17);
+    EXPECT_EQ(game().creation.skillPool, 30);
+    const int retirementAge = career().retirementAge;
+    EXPECT_GE(retirementAge, 34);
+    EXPECT_LE(retirementAge, 42);
+
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return career().handling == 50; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return career().reflexes == 45; }));
+    ASSERT_TRUE(holdItemUntil(7, [this] { return career().jumping == 30; }));
+    clickItem(kNext);
+    EXPECT_EQ(shell().subState, 1) << "points are left: NEXT does nothing";
+    ASSERT_TRUE(holdItemUntil(8, [this] { return game().creation.skillPool == 0; }));
+    EXPECT_EQ(career().charisma, 25);
+    clickItem(kNextFace, 400);
+    clickItem(kNextFace, 400);
+    ASSERT_EQ(career().face, 2);
+    clickItem(kNext);
+    ASSERT_EQ(shell().subState, 2);
+    EXPECT_EQ(shell().layout.itemCount, 10);
+
+    typeText("Jon Keeps");
+    EXPECT_STREQ(career().name, "Jon Keeps") << "the first key replaced the default name";
+    typeText("\b\bvan");
+    EXPECT_STREQ(career().name, "Jon Keevan");
+
+    click(kRowX, rowY(0));
+    EXPECT_EQ(career().team, 0) << "the list does not react before a nationality";
+    clickItem(kStartButton);
+    EXPECT_EQ(shell().currentScreen, ScreenId::Title);
+
+    clickItem(kEngland);
+    ASSERT_EQ(career().leagueNation, 3);
+    click(kRowX, rowY(3));
+    const int team = career().team;
+    ASSERT_GT(team, 0);
+
+    // The five offered clubs are the least famous of the English top division.
+    std::vector<int> offered(world().orderList, world().orderList + 5);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), team), offered.end());
+    int mostFamousOffered = 0;
+    for (int t : offered) mostFamousOffered = std::max<int>(mostFamousOffered, world().teams[t].fame);
+    for (int t = 1; t < world().teamCount; ++t) {
+        const Team& other = world().teams[t];
+        if (other.nation != 4 || other.division != TopDivision) continue;
+        if (std::find(offered.begin(), offered.end(), t) == offered.end()) {
+            EXPECT_GE(other.fame, mostFamousOffered);
+        }
+    }
+
+    const int displaced = world().teams[team].squad[0];
+    clickItem(kStartButton);
+    ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
+
+    const Career& c = career();
+    EXPECT_STREQ(c.name, "Jon Keevan");
+    EXPECT_EQ(c.face, 2);
+    EXPECT_EQ(c.handling + c.reflexes + c.jumping + c.charisma, 150) << "30 points of 5";
+    EXPECT_EQ(c.age, 18);
+    EXPECT_EQ(c.retirementAge, retirementAge);
+    EXPECT_EQ(c.team, team);
+    const Team& club = world().teams[team];
+    EXPECT_EQ(club.squad[0], 0) << "the user keeps goal";
+    EXPECT_EQ(world().players[displaced].team, team) << "the keeper he replaced keeps his club";
+    EXPECT_EQ(world().players[0].team, team) << "the ranking on entry copied the club";
+    EXPECT_EQ(world().players[0].shirtNumber, 1);
+    EXPECT_EQ(world().players[0].squadStatus, Starting);
+    EXPECT_EQ(world().players[club.squad[1]].squadStatus, Substitute);
+    EXPECT_EQ(world().players[club.squad[2]].squadStatus, NotSelected);
+    EXPECT_EQ(shell().popupId, 3) << "a first start shows the tutorial";
+    EXPECT_EQ(shell().layout.itemCount, 6);
+    EXPECT_TRUE(shell().gameInProgress);
+}
+
+// Held from a standing start: one step at once, then pauses of 275, 250, ... ms down to 100 ms.
+TEST_F(NewCareer, HeldPlusButtonSpeedsUpAndStopsAt105) {
+    openTitle();
+    clickItem(1);
+    const LayoutItem& plus = shell().layout.items[kPlusHandling];
+    kit.atTime(kit.nowMs() + 400, input::move(plus.x + 5, plus.y + 5));
+    kit.atTime(kit.nowMs() + 401, input::leftDown());
+    std::vector<std::uint32_t> steps;
+    std::vector<int> handling;
+    int clicks = 0;
+    while (steps.size() < 24 && kit.nowMs() < 20000) {
+        mainFrame(game());
+        const int heard = soundsPlayed("snd/click2.ogg");
+        if (heard > clicks) {
+            clicks = heard;
+            steps.push_back(kit.nowMs());
+            handling.push_back(career().handling);
+        }
+    }
+    ASSERT_EQ(steps.size(), 24u);
+    EXPECT_EQ(handling[0], 5);
+    EXPECT_EQ(handling[20], 105) << "21 steps";
+    EXPECT_EQ(handling[23], 105) << "further steps do nothing";
+    EXPECT_EQ(game().creation.skillPool, 9);
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        const int delay = std::max(300 - 25 * static_cast<int>(k), 100);
+        const std::uint32_t gap = steps[k] - steps[k - 1];
+        EXPECT_GT(gap, static_cast<std::uint32_t>(delay)) << "step " << k;
+        EXPECT_LE(gap, static_cast<std::uint32_t>(delay + 14)) << "step " << k << ": due within a frame";
+    }
+
+    kit.atTime(kit.nowMs() + 1, input::leftUp());
+    runScript();
+    EXPECT_EQ(shell().layout.repeatDelay, 300) << "back to a slow start once let go";
+    clickItem(kMinusReflexes, 400);
+    EXPECT_EQ(career().reflexes, 0);
+    EXPECT_EQ(game().creation.skillPool, 9) << "a skill at 0 gives no point back";
+}
+
+TEST_F(NewCareer, FaceArrowsWrapAndResetStartsOver) {
+    openTitle();
+    clickItem(1);
+    clickItem(kPreviousFace, 400);
+    EXPECT_EQ(career().face, 9);
+    clickItem(kNextFace, 400);
+    EXPECT_EQ(career().face, 0);
+    clickItem(kNextFace, 400);
+    clickItem(kPlusHandling, 400);
+    clickItem(kPlusHandling, 400);
+    ASSERT_EQ(career().face, 1);
+    ASSERT_EQ(game().creation.skillPool, 28);
+    clickItem(kReset);
+    EXPECT_EQ(career().face, 0);
+    EXPECT_EQ(career().handling, 0);
+    EXPECT_EQ(game().creation.skillPool, 30);
+}
+
+TEST_F(NewCareer, AnotherNationalityClearsTheChosenClub) {
+    openTitle();
+    clickItem(1);
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().creation.skillPool == 9; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return game().creation.skillPool == 0; }));
+    clickItem(kNext);
+    clickItem(kGermany);
+    click(kRowX, rowY(1));
+    const int german = career().team;
+    ASSERT_GT(german, 0);
+    EXPECT_EQ(world().teams[german].nation, 1);
+
+    clickItem(kSpain);
+    EXPECT_EQ(career().leagueNation, 1);
+    EXPECT_EQ(career().team, 0);
+    clickItem(kStartButton);
+    EXPECT_EQ(shell().currentScreen, ScreenId::Title) << "no club: START does nothing";
+
+    click(kRowX, rowY(4));
+    const int spanish = career().team;
+    ASSERT_GT(spanish, 0);
+    EXPECT_EQ(world().teams[spanish].nation, 2);
+    clickItem(kStartButton);
+    EXPECT_EQ(shell().currentScreen, ScreenId::CareerMain);
+    EXPECT_EQ(world().teams[spanish].squad[0], 0);
+    EXPECT_NE(world().teams[german].squad[0], 0) << "the German club kept its keeper";
+}
+
+TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
+    openTitle();
+    clickItem(1);
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().creation.skillPool == 9; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return game().creation.skillPool == 0; }));
+    clickItem(kNext);
+    clickItem(kEngland);
+    ASSERT_GE(world().orderCount, 0);
+    const int sixth = world().orderList[5];
+    for (int y : {rowY(5), 317, 320, 330}) {
+        click(kRowX, y);
+        EXPECT_EQ(career().team, 0) << "y " << y;
+    }
+    EXPECT_NE(sixth, 0) << "a sixth club exists";
+    click(kRowX, 187);
+    EXPECT_EQ(career().team, world().orderList[0]) << "the list's top edge belongs to row 0";
+
+    // A nation with only four clubs in its top division offers four rows, not a stale fifth.
+    for (int t = 1, kept = 0; t < world().teamCount; ++t) {
+        Team& club = world().teams[t];
+        if (club.nation == 6 && club.division == TopDivision && ++kept > 4) club.division = SecondDivision;
+    }
+    world().orderList[4] = world().orderList[0];
+    clickItem(6);  // NETHERLAND
+    EXPECT_EQ(game().creation.startListRows, 4);
+    click(kRowX, rowY(4));
+    EXPECT_EQ(career().team, 0);
+    click(kRowX, rowY(3));
+    EXPECT_EQ(world().teams[career().team].nation, 6);
+}
+
+}  // namespace
+}  // namespace sh
