@@ -103,6 +103,18 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
             std::memcpy(out, in, static_cast<std::size_t>(x1 - x0) * 4);
             continue;
         }
+        if (blend == Blend::Alpha && m.identity()) {  // plain blended blits: glyphs, pointers, buttons
+            for (int x = x0; x < x1; ++x, in += 4, out += 4) {
+                const int a = in[3];
+                if (a == 0) continue;
+                if (a == 255) {
+                    std::memcpy(out, in, 4);
+                    continue;
+                }
+                for (int c = 0; c < 4; ++c) out[c] = mix(in[c], out[c], a);
+            }
+            continue;
+        }
         for (int x = x0; x < x1; ++x, in += 4, out += 4) {
             if (blend == Blend::Alpha && in[3] == 0) continue;
             put(out, in, m, blend);
@@ -114,8 +126,13 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
 }  // namespace
 
 void clearImage(Image& target, Colour colour) {
+    if (target.rgba.empty()) return;
     const std::uint8_t px[4] = {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
-    for (std::size_t i = 0; i < target.rgba.size(); i += 4) std::memcpy(&target.rgba[i], px, 4);
+    // One pixel, then copies of what is filled so far, doubling each time.
+    std::uint8_t* data = target.rgba.data();
+    const std::size_t size = target.rgba.size();
+    std::memcpy(data, px, 4);
+    for (std::size_t filled = 4; filled < size; filled *= 2) std::memcpy(data + filled, data, std::min(filled, size - filled));
 }
 
 void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRect& rect, const Quad& q, Colour colour,
