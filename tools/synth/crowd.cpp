@@ -161,6 +161,7 @@ Audio renderCrowd(const Params& p) {
     VoiceChoir choir;
     choir.count = p.integer("voices");
     std::tie(choir.pitchLo, choir.pitchHi) = rangeParam(p, "pitch_range");
+    if (choir.pitchLo <= 0) throw SourceError("pitch_range needs pitches above 0 Hz");
     choir.formants = p.numbers("formants");
     choir.pitch = curveParam(p, "voice_pitch");
     choir.level = curveParam(p, "voice_level");

@@ -1,10 +1,21 @@
 #include "dsp.h"
 
 #include <algorithm>
+#include <string>
+
+#include "params.h"
 
 namespace synth {
 
+void checkLength(int rate, double seconds) {
+    if (rate < 8000 || rate > 96000) throw SourceError("sample rate " + std::to_string(rate) + " is outside 8000..96000");
+    if (!(seconds > 0 && seconds <= kLongestSound)) {
+        throw SourceError("a length of " + std::to_string(seconds) + " s is outside 0..600 s");
+    }
+}
+
 Audio makeAudio(int rate, double seconds, bool stereo) {
+    checkLength(rate, seconds);
     Audio a;
     a.rate = rate;
     const auto frames = static_cast<std::size_t>(std::max(0.0, seconds) * rate);

@@ -17,6 +17,10 @@ struct Audio {
     std::size_t frames() const { return left.size(); }
 };
 
+constexpr double kLongestSound = 600.0;  // seconds; longer requests are mistakes in a source
+
+// Throws SourceError for a rate outside 8000..96000 Hz or a length outside (0, kLongestSound].
+void checkLength(int rate, double seconds);
 Audio makeAudio(int rate, double seconds, bool stereo);
 
 class Noise {

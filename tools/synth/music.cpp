@@ -78,7 +78,8 @@ Audio renderScore(const Score& score) {
     const double secondsPerBeat = 60.0 / score.tempo;
     const double body = score.lengthBeats * secondsPerBeat;
     // A loop is rendered with room for its ringing tail, which is then folded onto its start.
-    const double margin = score.loop ? 5.0 : score.tail;
+    const double margin = score.loop ? 5.0 : std::max(0.0, score.tail);
+    checkLength(score.rate, body + margin);
     Mix mix(static_cast<std::size_t>((body + margin) * score.rate));
     Noise noise(static_cast<std::uint32_t>(score.seed));
     for (const NoteEvent& e : score.events) mixNote(e, score, secondsPerBeat, mix, noise);
