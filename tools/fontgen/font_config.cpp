@@ -96,6 +96,27 @@ bool buildCharacters(FontConfig& c, const std::string& chars, const std::string&
     return true;
 }
 
+// Sizes and positions that would put a cell outside the picture or make no sense at all.
+bool checkGeometry(const FontConfig& c, std::string& error) {
+    auto bad = [&](const std::string& why) {
+        error = why;
+        return false;
+    };
+    if (c.pictureWidth > 4096 || c.pictureHeight > 4096) return bad("picture larger than 4096 x 4096");
+    if (c.pixelSize > 200) return bad("pixel_size above 200");
+    if (c.baseline < 1 || c.baseline > c.pictureHeight) return bad("baseline outside the picture");
+    if (c.rowLeft < 0 || c.rowLeft >= c.pictureWidth || c.gap < 0) return bad("row_left or gap out of range");
+    for (int top : c.rowTops) {
+        if (top < 0 || top >= c.pictureHeight) return bad("a row top lies outside the picture");
+    }
+    for (const auto& [code, f] : c.fixedCells) {
+        if (f.left < 0 || f.top < 0 || f.right < f.left || f.bottom < f.top || f.advance < 0) {
+            return bad("fixed cell of code " + std::to_string(code) + " is not a rectangle in the picture");
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<FontConfig> parseFontConfig(const std::string& text, std::string& error) {
@@ -120,7 +141,7 @@ std::optional<FontConfig> parseFontConfig(const std::string& text, std::string& 
         error = "missing one of table, face, pixel_size, picture, line_height, row_tops, chars";
         return std::nullopt;
     }
-    if (!buildCharacters(c, chars, codes, error)) return std::nullopt;
+    if (!checkGeometry(c, error) || !buildCharacters(c, chars, codes, error)) return std::nullopt;
     return c;
 }
 
