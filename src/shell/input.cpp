@@ -12,11 +12,7 @@ namespace {
 
 constexpr std::uint32_t kPumpStepMs = 2;
 
-const ScreenHandlers* handlersOf(const Game& game) {
-    const int index = screenIndex(game.shell.currentScreen);
-    if (index <= 0 || index >= kScreenIdCount) return nullptr;
-    return &game.screens.screens[index];
-}
+const ScreenHandlers* handlersOf(const Game& game) { return handlersFor(game.screens, game.shell.currentScreen); }
 
 int leagueSizeOfCareer(const World& world) {
     const int nation = world.career.leagueNation;

@@ -39,8 +39,8 @@ void closeWindow(Game& game) {
 }
 
 bool pointerOwnedByScreen(const Game& game) {
-    const ScreenHandlers& h = game.screens[game.shell.currentScreen];
-    return h.ownsPointer && h.ownsPointer(game);
+    const ScreenHandlers* h = handlersFor(game.screens, game.shell.currentScreen);
+    return h && h->ownsPointer && h->ownsPointer(game);
 }
 
 }  // namespace

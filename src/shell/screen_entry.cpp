@@ -125,9 +125,7 @@ void enterScreen(Game& game) {
     s.layout.resetForEntry();
     game.kit.setSmoothing(false);
     enterShellSteps(game);
-    const int index = screenIndex(s.currentScreen);
-    if (index > 0 && index < kScreenIdCount)
-        if (ScreenFn enter = game.screens.screens[index].enter) enter(game);
+    if (const ScreenHandlers* h = handlersFor(game.screens, s.currentScreen); h && h->enter) h->enter(game);
 }
 
 void goToScreen(Game& game, ScreenId screen) {

@@ -21,6 +21,10 @@ bool validScreen(ScreenId id) {
 
 }  // namespace
 
+const ScreenHandlers* handlersFor(const ScreenTable& table, ScreenId id) {
+    return validScreen(id) ? &table[id] : nullptr;
+}
+
 void mergeHandlers(ScreenHandlers& base, const ScreenHandlers& extra) {
     if (extra.draw) base.draw = extra.draw;
     if (extra.input) base.input = extra.input;

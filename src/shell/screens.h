@@ -34,6 +34,9 @@ struct ScreenTable {
     const ScreenHandlers& operator[](ScreenId id) const { return screens[screenIndex(id)]; }
 };
 
+// The handlers of a screen; nullptr for a value that is no screen.
+const ScreenHandlers* handlersFor(const ScreenTable& table, ScreenId id);
+
 // Registration, usable from namespace-scope initialisers. A registered handler replaces the
 // shell's own; fields left empty keep it. Each returns true.
 bool registerScreen(ScreenId id, ScreenHandlers handlers);
