@@ -15,5 +15,8 @@ if ! read -r -t 20 display <"$fifo"; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy SH_XVFB_SCREEN=1280x800
+export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+# The system's D-Bus and Mesa libraries keep a few allocations until exit, which the leak checker of
+# sanitizer builds reports; our own code's leaks are checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 timeout 150 "$@"
