@@ -1,0 +1,150 @@
+// Helper of the desktop new-career test. It plays the same new career on the headless kit and
+// writes the reference picture of each page, then compares the real game's screenshots with them
+// outside the areas that depend on the randomly generated world (club names, the ranking).
+//
+//   newcareer_flow_check render <gameDir> <outDir> <name>
+//   newcareer_flow_check compare <shot> <reference> <page 1..4> <minimum PSNR in dB>
+//
+// The pages: 1 title menu, 2 keeper made (handling 105, reflexes 45, face 1), 3 name typed with
+// ENGLAND and the first club chosen, 4 the career main screen with its tutorial window.
+// compare exits 0 when the pictures agree, 1 when not, 2 on bad input.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "world/world_data.h"
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// Areas whose content depends on the world generated from the clock.
+std::vector<Box> maskOf(int page) {
+    switch (page) {
+        case 3: return {{266, 128, 620, 164}, {410, 185, 614, 325}};  // name field and caret, the club rows
+        case 4: return {{8, 326, 322, 352}, {8, 412, 322, 440}};     // the club line, the ranking line
+        default: return {};
+    }
+}
+
+class Player {
+public:
+    explicit Player(const std::string& dir) : kit_(dir) {
+        game_ = std::make_unique<sh::Game>(kit_, *world_, rng_);
+        sh::startUp(*game_, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
+        game_->shell.prefs.windowed = 1;
+    }
+    bool open() { return sh::openGameWindow(*game_); }
+    sh::Game& game() { return *game_; }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) sh::mainFrame(*game_);
+    }
+    void play() {
+        for (int i = 0; i < 20000 && !kit_.scriptFinished(); ++i) sh::mainFrame(*game_);
+        frames(2);
+    }
+    void press(int x, int y, std::uint32_t heldMs) {
+        const std::uint32_t t = kit_.nowMs() + 400;
+        kit_.atTime(t, sh::input::move(x, y));
+        kit_.atTime(t + 15, sh::input::leftDown());
+        kit_.atTime(t + 15 + heldMs, sh::input::leftUp());
+        play();
+    }
+    void type(const std::string& text) {
+        kit_.atTime(kit_.nowMs() + 1, sh::input::text(text));
+        play();
+        frames(static_cast<int>(text.size()));
+    }
+    // The pointer is parked where the desktop run parks it before each screenshot.
+    bool save(const std::string& path) {
+        kit_.atTime(kit_.nowMs() + 1, sh::input::move(335, 472));
+        play();
+        return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
+    }
+
+private:
+    sh::HeadlessKit kit_;
+    std::unique_ptr<sh::World> world_ = std::make_unique<sh::World>();
+    sh::Rng rng_;
+    std::unique_ptr<sh::Game> game_;
+};
+
+// The same presses as the desktop run (desktop_flow_test.py).
+int render(const std::string& dir, const std::string& out, const std::string& name) {
+    Player p(dir);
+    if (!p.open()) return 2;
+    p.frames(3);
+    bool ok = p.save(out + "/ref-1.jpg");
+    p.press(444, 172, 40);   // NEW CAREER
+    p.press(588, 217, 4000);  // handling + held: 105, 9 points left
+    p.press(588, 244, 2500);  // reflexes + held: 45, none left
+    p.press(227, 52, 40);     // next face
+    ok = ok && p.save(out + "/ref-2.jpg");
+    p.press(544, 425, 40);    // NEXT
+    p.type(name);
+    p.press(371, 180, 40);    // ENGLAND
+    p.press(511, 200, 40);    // the first club
+    ok = ok && p.save(out + "/ref-3.jpg");
+    p.press(340, 356, 40);    // START
+    ok = ok && p.save(out + "/ref-4.jpg");
+    const sh::Career& c = p.game().world.career;
+    if (c.handling != 105 || c.reflexes != 45 || c.face != 1 || p.game().shell.currentScreen != sh::ScreenId::CareerMain) {
+        std::fprintf(stderr, "the headless run did not make the expected keeper\n");
+        return 2;
+    }
+    return ok ? 0 : 2;
+}
+
+bool masked(const std::vector<Box>& mask, int x, int y) {
+    for (const Box& b : mask)
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    return false;
+}
+
+int compare(const std::string& shotPath, const std::string& refPath, int page, double minimum) {
+    const auto shot = sh::loadPictureFile(shotPath);
+    const auto ref = sh::loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    const std::vector<Box> mask = maskOf(page);
+    double sum = 0, count = 0;
+    for (int y = 0; y < ref->height; ++y)
+        for (int x = 0; x < ref->width; ++x) {
+            if (masked(mask, x, y)) continue;
+            for (int c = 0; c < 3; ++c) {
+                const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
+                sum += d * d;
+            }
+            count += 3;
+        }
+    const double mse = sum / count;
+    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    std::printf("page %d: %.1f dB (at least %.1f)\n", page, psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: newcareer_flow_check render <gameDir> <outDir> <name>\n"
+                         "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "render") return render(argv[2], argv[3], argv[4]);
+    if (argc == 6 && std::string(argv[1]) == "compare")
+        return compare(argv[2], argv[3], std::atoi(argv[4]), std::atof(argv[5]));
+    return usage();
+}
