@@ -94,6 +94,10 @@ def main():
 
         xvfb, display = start_xvfb()
         env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+        # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit that are
+        # not ours; the shell's own memory is leak-checked by the headless tests.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
         game = subprocess.Popen([os.path.join(folder, os.path.basename(args.game))], cwd=folder, env=env,
                                 stdout=log, stderr=subprocess.STDOUT)
 
