@@ -67,7 +67,7 @@ def click(env, wid, x, y):
     run(["xdotool", "mousemove", "--window", wid, str(x), str(y)], env)
     time.sleep(0.3)
     run(["xdotool", "mousedown", "1"], env)
-    time.sleep(0.15)
+    time.sleep(0.4)  # the game reads the live button once a frame: hold it for several frames
     run(["xdotool", "mouseup", "1"], env)
     time.sleep(0.3)
 
