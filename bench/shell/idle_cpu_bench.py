@@ -63,7 +63,7 @@ def main():
         xdotool(env, "mousemove", "--window", launcher, "199", "270")
         time.sleep(0.3)
         xdotool(env, "mousedown", "1")  # held long enough for a frame to see it
-        time.sleep(0.15)
+        time.sleep(0.4)
         xdotool(env, "mouseup", "1")
         title = find_window(env, "640x480")
         xdotool(env, "windowfocus", title)
