@@ -1,6 +1,7 @@
 #include "sim/args.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace sh::sim {
 
@@ -54,6 +55,55 @@ long long parseNumber(const std::string& option, const std::string& text, long l
         throw ToolError{"option " + option + ": " + text + " is outside " + std::to_string(lo) + ".." +
                         std::to_string(hi)};
     return v;
+}
+
+namespace {
+
+// Decodes UTF-8 into code points; false for anything that is not well-formed UTF-8.
+bool decodeUtf8(const std::string& text, std::vector<std::uint32_t>& codes) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        std::uint32_t code = lead;
+        std::uint32_t least = 0;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3, code = lead & 0x07u, least = 0x10000;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            extra = 2, code = lead & 0x0Fu, least = 0x800;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            extra = 1, code = lead & 0x1Fu, least = 0x80;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= text.size()) return false;  // cut short
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            code = (code << 6) | (c & 0x3Fu);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        codes.push_back(code);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string keeperName(const std::string& option, const std::string& text) {
+    std::string name;
+    std::vector<std::uint32_t> codes;
+    if (decodeUtf8(text, codes)) {
+        for (const std::uint32_t c : codes) {
+            if (c == 0 || c > 0xFF)
+                throw ToolError{"option " + option + ": the game's names hold Latin-1 characters only"};
+            name += static_cast<char>(c);
+        }
+    } else {
+        name = text;
+    }
+    if (name.empty() || name.size() > 24) throw ToolError{"option " + option + ": a name has 1 to 24 characters"};
+    return name;
 }
 
 std::vector<int> parseNumberList(const std::string& option, const std::string& text, int count, int lo, int hi) {

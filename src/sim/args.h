@@ -38,6 +38,10 @@ private:
 
 long long parseNumber(const std::string& option, const std::string& text, long long lo, long long hi);
 
+// The keeper's name as the game stores it: 8-bit Latin-1, 1 to 24 characters. A command line in
+// UTF-8 is converted (as typed names are); text that is not UTF-8 is taken as Latin-1 already.
+std::string keeperName(const std::string& option, const std::string& text);
+
 // "H,R,J,C": four numbers within lo..hi.
 std::vector<int> parseNumberList(const std::string& option, const std::string& text, int count, int lo, int hi);
 

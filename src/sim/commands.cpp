@@ -39,8 +39,7 @@ int runNew(const std::vector<std::string>& words) {
     const int row = static_cast<int>(a.number("--team-row", 0, kStartListRows - 1));
     const int face = static_cast<int>(a.numberOr("--face", 0, 9, 1));
     const std::vector<int> skills = parseNumberList("--skills", a.optionalText("--skills").value_or("40,40,40,30"), 4, 0, 105);
-    const std::string name = a.optionalText("--name").value_or("Goalkeeper Name");
-    if (name.empty() || name.size() > 24) throw ToolError{"option --name: a name has 1 to 24 characters"};
+    const std::string name = keeperName("--name", a.optionalText("--name").value_or("Goalkeeper Name"));
 
     Session s = makeSession(a);
     s.loadData(a.text("--data"));

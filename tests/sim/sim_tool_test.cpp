@@ -142,6 +142,29 @@ TEST_F(SimTool, NewCareerStartsAtTheChosenClubWithTheKeepersChoices) {
     EXPECT_EQ(w->players[0].squadStatus, Starting);
 }
 
+// The game keeps names in 8-bit Latin-1 and converts what is typed; a UTF-8 command line must end
+// up as the same bytes, and the 24-character limit counts characters, not UTF-8 bytes.
+TEST_F(SimTool, NameIsStoredAsLatin1) {
+    const std::string umlaut24 = "M\xC3\xBCller-L\xC3\xBC" "denscheidt J\xC3\xB6rg";  // 24 characters, 27 bytes
+    struct Case {
+        std::string given, stored;
+    } cases[] = {
+        {"J\xC3\xBCrgen", "J\xFCrgen"},                                    // UTF-8
+        {"J\xFCrgen", "J\xFCrgen"},                                        // already Latin-1
+        {umlaut24, "M\xFCller-L\xFC" "denscheidt J\xF6rg"},
+    };
+    for (const Case& c : cases) {
+        auto w = load(newCareer("n", "--name '" + c.given + "'"));
+        EXPECT_EQ(fieldText(w->career.name, sizeof w->career.name), c.stored) << c.given;
+    }
+    for (const std::string& bad : {std::string("\xC5\x81ukasz"), std::string(25, 'x')}) {  // U+0141: no Latin-1 byte
+        const ToolRun r = run("new --data " + kData + " --seed 7 --clock 1 --nation 0 --team-row 0 --name '" + bad +
+                              "' --out " + path("bad"));
+        EXPECT_EQ(r.code, 1) << bad;
+        EXPECT_FALSE(fs::exists(path("bad"))) << bad;
+    }
+}
+
 TEST_F(SimTool, AdvanceSitsDaysOutAndStopsAtTheSeasonEnd) {
     const std::string start = newCareer("s");
     ASSERT_EQ(run("advance --data " + kData + " --in " + start + " --days 3 --sit-out --seed 1 --clock 2 --out " +
