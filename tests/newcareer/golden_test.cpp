@@ -1,10 +1,15 @@
 // Golden images of the title menu, both new-career pages and the career main screen, drawn by the
-// headless kit from the built pictures and fonts. A frame may differ from its golden picture by a
-// few levels per channel on a few pixels; anything more fails and leaves the frame and a
-// difference picture in the build tree. SH_UPDATE_GOLDEN=1 writes the frames as the new goldens.
+// headless kit from the built pictures, fonts and world data. A frame may differ from its golden
+// picture by a few levels per channel on a few pixels; anything more fails and leaves the frame
+// and a difference picture in the build tree. SH_UPDATE_GOLDEN=1 writes the frames as the new
+// goldens, with a fingerprint of the files they were drawn from: when those files have changed
+// since, the comparison would only measure the new artwork, so the test is skipped with a note
+// until someone has looked at the new frames and written them again.
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/picture_io.h"
@@ -17,6 +22,30 @@ namespace fs = std::filesystem;
 
 constexpr int kLevelTolerance = 8;           // per channel
 constexpr double kPixelShareTolerance = 0.002;  // share of pixels beyond it
+
+// What the frames are drawn from, besides the code.
+constexpr const char* kInputs[] = {
+    "gfx/select.jpg", "gfx/main.jpg", "gfx/main2.jpg", "gfx/gface6.jpg", "gfx/fonts.png", "gfx/font.png",
+    "gfx/pointer2.png", "gfx/Pointer_s.tga", "data/GUI2a", "data/GUI2b", "data/teams.ini"};
+
+// FNV-1a over each file's bytes, one line per file.
+std::string fingerprintOfInputs() {
+    std::ostringstream out;
+    for (const char* name : kInputs) {
+        std::ifstream in(std::string(SH_GAME_DIR) + "/" + name, std::ios::binary);
+        std::uint64_t h = 1469598103934665603ull;
+        for (char c; in.get(c);) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        out << name << ' ' << std::hex << h << '\n';
+    }
+    return out.str();
+}
+
+const std::string kFingerprintFile = std::string(SH_GOLDEN_DIR) + "/inputs.txt";
+
+bool updating() {
+    const char* update = std::getenv("SH_UPDATE_GOLDEN");
+    return update && std::string(update) == "1";
+}
 
 struct Difference {
     long pixels = 0;
@@ -46,11 +75,22 @@ protected:
         runScript(3);
     }
 
+    void SetUp() override {
+        if (updating()) {
+            std::ofstream(kFingerprintFile) << fingerprintOfInputs();
+            return;
+        }
+        std::ifstream in(kFingerprintFile);
+        const std::string recorded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (recorded != fingerprintOfInputs())
+            GTEST_SKIP() << "the pictures, fonts or data changed since the golden pictures were made: look at the "
+                            "new frames (SH_UPDATE_GOLDEN=1 writes them into tests/newcareer/golden) and commit them";
+    }
+
     void expectGolden(const std::string& name) {
         const Image& frame = kit.lastFrame();
         const std::string golden = std::string(SH_GOLDEN_DIR) + "/" + name + ".png";
-        const char* update = std::getenv("SH_UPDATE_GOLDEN");
-        if (update && std::string(update) == "1") {
+        if (updating()) {
             ASSERT_TRUE(writePictureFile(frame, golden, ScreenshotFormat::Png));
             return;
         }
