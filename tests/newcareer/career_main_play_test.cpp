@@ -169,6 +169,18 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
         EXPECT_EQ(shell().popupId, kPopupBadCondition) << "F4 enters again without a second injury";
         EXPECT_EQ(career().condition, hurt);
     }
+
+    // The way back from a match: the match screen, its report, a click on the report.
+    shell().popupId = 0;
+    shell().prefs.tutorialSeen = 1;
+    career().condition = 100;
+    world().saved.leagueDay = 5;
+    goToScreen(game(), ScreenId::Match);
+    goToScreen(game(), ScreenId::MatchReport);
+    rng.seed(seed);
+    click(300, 300);
+    ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
+    EXPECT_TRUE(shell().popupId == kPopupSlight || shell().popupId == kPopupSerious) << shell().popupId;
 }
 
 // Draws the condition word area as the screen should show it, to compare with the real frame.
