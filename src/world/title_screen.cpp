@@ -232,9 +232,11 @@ void selectionInput(Game& game) {
     }
 }
 
-// Every title entry starts from the menu with a fresh creation page behind it.
+// Every title entry starts from the menu with a fresh creation page behind it. A career begun
+// from here does not inherit the last career's warnings of the day.
 void enterTitlePages(Game& game) {
     game.creation = KeeperCreation{};
+    game.day = DayState{};
     game.shell.subPage = 0;
 }
 

@@ -64,6 +64,17 @@ TEST_F(CareerMain, SecondClickAfterTheTrainingWarningPlaysTheMatch) {
     clickItem(kNextMatch);
     EXPECT_EQ(shell().currentScreen, ScreenId::Match);
     EXPECT_EQ(world().saved.leagueDay, 1) << "the match itself plays the day";
+
+    // A new career begins on a day of its own, whatever the last one was warned about.
+    goToScreen(game(), ScreenId::CareerMain);
+    clickItem(kNextMatch);
+    ASSERT_EQ(shell().currentScreen, ScreenId::Match) << "warned once today already";
+    goToScreen(game(), ScreenId::Title);
+    makeQuickKeeper();
+    closePopup();
+    career().trainingPoints = 120;
+    clickItem(kNextMatch);
+    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
 }
 
 struct NextMatchCase {

@@ -34,6 +34,10 @@ void PlayTest::openTitle() {
 
 void PlayTest::quickCareer() {
     openTitle();
+    makeQuickKeeper();
+}
+
+void PlayTest::makeQuickKeeper() {
     clickItem(1);
     ASSERT_EQ(shell().subState, 1) << "the new-career page";
     ASSERT_TRUE(holdItemUntil(5, [this] { return career().handling == 40; }));

@@ -43,9 +43,11 @@ protected:
 
     // Start-up with the world data, then the game window on the title menu (the launcher is skipped).
     void openTitle();
+    // openTitle, then makeQuickKeeper.
+    void quickCareer();
     // From the title menu through both new-career pages to the career main screen with the
     // defaults of a quick career: skills 40/40/40/30, face 1, ENGLAND, start list row 0.
-    void quickCareer();
+    void makeQuickKeeper();
 
     // Frames until the script has been played and `settle` more frames have run.
     void runScript(int settle = 2);
