@@ -1,6 +1,7 @@
 // The career main screen, the hub of every week: the keeper's summary, the buttons to the other
 // career screens, and the next-match button that plays or sits out the league day.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "career/career_main.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMainPicture = 3, kFacePicture = 4;
 constexpr int kNextMatch = 1, kTraining = 2, kStatistics = 3, kContract = 4, kOptions = 5;
 constexpr int kItemCount = 6;
+constexpr int kFullCondition = 100;
 
 void setMainItems(Layout& layout) {
     layout.setItem(kNextMatch, 723, 0, 78, 79, 512, 77, 1, 1, kMainPicture);
@@ -48,12 +50,13 @@ const char* conditionWord(int condition) {
 }
 
 // The gauge shows rows 287 - 2c down to 262 of the strip, so its bottom stays at y 334. Below a
-// condition of 13 the strip is empty (the rows would run upside down into the next sprite).
+// condition of 13 the strip is empty (the rows would run upside down into the next sprite); above
+// 100 (only a damaged save has that) it is full rather than reaching into the sprites above.
 void drawConditionBar(Game& game, int condition) {
-    const int top = 287 - 2 * condition;
+    const int shown = std::min(condition, kFullCondition);
+    const int top = 287 - 2 * shown;
     if (top >= 262) return;
-    game.kit.blit(game.pictures[kMainPicture].picture, 640, static_cast<float>(top), 727, 262, 553,
-                  359 - 2 * condition);
+    game.kit.blit(game.pictures[kMainPicture].picture, 640, static_cast<float>(top), 727, 262, 553, 359 - 2 * shown);
 }
 
 void drawItemsFaded(Game& game) {

@@ -228,5 +228,23 @@ TEST_F(CareerMain, ConditionWordFollowsTheBands) {
     }
 }
 
+// The gauge grows 2 pixels a point from y 334; it never shows rows from outside its strip.
+TEST_F(CareerMain, ConditionBarStaysInsideItsGauge) {
+    kit.atTime(kit.nowMs() + 1, input::move(5, 470));
+    runScript();
+    auto gaugeAt = [this](int condition) {
+        career().condition = static_cast<i16>(condition);
+        runFrames(1);
+        return kit.lastFrame();
+    };
+    const Image empty = gaugeAt(0), almost = gaugeAt(12), first = gaugeAt(13);
+    const Image full = gaugeAt(100), beyond = gaugeAt(150);
+    constexpr int kLeft = 549, kTop = 100, kRight = 640, kBottom = 340;
+    EXPECT_TRUE(sameArea(empty, almost, kLeft, kTop, kRight, kBottom)) << "12 shows no strip yet";
+    EXPECT_FALSE(sameArea(empty, first, 553, 332, 640, 334)) << "13 shows one row at the bottom";
+    EXPECT_TRUE(sameArea(empty, first, kLeft, kTop, kRight, 332));
+    EXPECT_TRUE(sameArea(full, beyond, kLeft, kTop, kRight, kBottom)) << "a damaged 150 shows a full gauge";
+}
+
 }  // namespace
 }  // namespace sh
