@@ -140,13 +140,13 @@ def main():
 
         pages = [shots.take(1)]
         press(env, wid, 444, 172)             # NEW CAREER
-        press(env, wid, 588, 217, held=4.0)   # handling + held: 21 steps to 105, 9 points left
-        press(env, wid, 588, 244, held=2.5)   # reflexes + held: the last 9 points
+        press(env, wid, 588, 217, held=6.0)   # handling + held: 21 steps to 105, 9 points left, then idle steps
+        press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last 9 points, then idle steps
         press(env, wid, 227, 52)              # next face
         pages.append(shots.take(2))
         press(env, wid, 544, 425)             # NEXT
         run(["xdotool", "windowfocus", wid], env)
-        run(["xdotool", "type", "--delay", "80", NAME], env)
+        run(["xdotool", "type", "--delay", "150", NAME], env)
         time.sleep(0.5)
         press(env, wid, 371, 180)             # ENGLAND
         press(env, wid, 511, 200)             # the first club of the list

@@ -29,13 +29,15 @@ struct Box {
     int left, top, right, bottom;
 };
 
-// Areas whose content depends on the world generated from the clock.
+constexpr int kParkX = 335, kParkY = 472;  // where the pointer waits for each screenshot
+
+// Areas whose content depends on the world generated from the clock, and the parked pointer,
+// which the desktop run does not always show by the time of the screenshot.
 std::vector<Box> maskOf(int page) {
-    switch (page) {
-        case 3: return {{266, 128, 620, 164}, {410, 185, 614, 325}};  // name field and caret, the club rows
-        case 4: return {{8, 326, 322, 352}, {8, 412, 322, 440}};     // the club line, the ranking line
-        default: return {};
-    }
+    std::vector<Box> mask = {{kParkX, kParkY, kParkX + 32, 480}};
+    if (page == 3) mask.insert(mask.end(), {{266, 128, 620, 164}, {410, 185, 614, 325}});  // name and caret, clubs
+    if (page == 4) mask.insert(mask.end(), {{8, 326, 322, 352}, {8, 412, 322, 440}});     // club line, ranking
+    return mask;
 }
 
 class Player {
@@ -69,7 +71,7 @@ public:
     }
     // The pointer is parked where the desktop run parks it before each screenshot.
     bool save(const std::string& path) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::move(335, 472));
+        kit_.atTime(kit_.nowMs() + 1, sh::input::move(kParkX, kParkY));
         play();
         return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
     }
@@ -88,8 +90,8 @@ int render(const std::string& dir, const std::string& out, const std::string& na
     p.frames(3);
     bool ok = p.save(out + "/ref-1.jpg");
     p.press(444, 172, 40);   // NEW CAREER
-    p.press(588, 217, 4000);  // handling + held: 105, 9 points left
-    p.press(588, 244, 2500);  // reflexes + held: 45, none left
+    p.press(588, 217, 6000);  // handling + held: 105, 9 points left
+    p.press(588, 244, 4000);  // reflexes + held: 45, none left
     p.press(227, 52, 40);     // next face
     ok = ok && p.save(out + "/ref-2.jpg");
     p.press(544, 425, 40);    // NEXT
