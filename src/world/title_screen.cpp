@@ -3,6 +3,7 @@
 // The title menu itself is the shell's page 0.
 
 #include <algorithm>
+#include <string>
 
 #include "shell/input.h"
 #include "shell/screen_entry.h"
@@ -158,7 +159,8 @@ void drawNameField(Game& game) {
     Kit& kit = game.kit;
     TextEntry& entry = game.shell.text;
     const Font& font = game.fonts.large;
-    const char* name = game.world.career.name;
+    const Career& c = game.world.career;
+    const std::string name = fieldText(c.name, sizeof c.name);
     drawText(kit, font, name, 275, 138, 0);
     updateBlink(entry, kit.nowMs());
     if (!entry.caretVisible) return;
