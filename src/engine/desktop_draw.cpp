@@ -53,6 +53,7 @@ Picture DesktopKit::loadPicture(const std::string& path) {
         std::fprintf(stderr, "engine: %s: the graphics driver refused the picture\n", path.c_str());
         return {};
     }
+    painter_.forgetBoundTexture();
     const std::uint32_t id = nextPicture_++;
     textures_[id] = texture;
     return {id, image->width, image->height};
@@ -61,53 +62,30 @@ Picture DesktopKit::loadPicture(const std::string& path) {
 void DesktopKit::freePicture(Picture& picture) {
     const auto found = textures_.find(picture.id);
     if (found != textures_.end()) {
-        if (context_) glDeleteTextures(1, &found->second.name);
+        // A frame drawn earlier may still be painted (this frame at its present, the last one for a
+        // screenshot): its texture goes once no kept frame draws it.
+        if (context_ && frame_.uses(picture.id)) retired_.push_back({picture.id, found->second.name});
+        else if (context_) glDeleteTextures(1, &found->second.name);
         textures_.erase(found);
+        painter_.forgetBoundTexture();
     }
     picture = {};
 }
 
-void DesktopKit::applyView() {
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    // Scale and turn about the window's top-left corner, then move: as the headless kit does.
-    glTranslatef(viewX_, viewY_, 0);
-    glRotatef(-viewAngle_, 0, 0, 1);
-    glScalef(viewZoom_, viewZoom_, 1);
+void DesktopKit::deleteRetiredTextures() {
+    if (!context_) return;
+    std::erase_if(retired_, [this](const Retired& r) {
+        if (frame_.uses(r.picture)) return false;
+        glDeleteTextures(1, &r.name);
+        painter_.forgetBoundTexture();
+        return true;
+    });
 }
 
 void DesktopKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
     if (!context_) return;
-    viewX_ = offsetX;
-    viewY_ = offsetY;
-    viewAngle_ = angle;
-    viewZoom_ = zoom;
-    applyView();
-    if (!clear) return;
-    drawing_ = true;
-    // The bars around a scaled full-screen picture stay black; the picture gets the clear colour.
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    const Colour c = clearColour();
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void DesktopKit::useTexture(bool on) {
-    if (on == textureOn_) return;
-    if (on) glEnable(GL_TEXTURE_2D);
-    else glDisable(GL_TEXTURE_2D);
-    textureOn_ = on;
-}
-
-void DesktopKit::useBlend(Blend blend) {
-    const int wanted = blend == Blend::Alpha ? 1 : 0;
-    if (wanted == blendState_) return;
-    if (wanted) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
-    blendState_ = wanted;
+    frame_.record(DrawCommand::view(offsetX, offsetY, angle, zoom));
+    if (clear) frame_.record(DrawCommand::clear(clearColour()));
 }
 
 void DesktopKit::drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
@@ -115,60 +93,98 @@ void DesktopKit::drawQuad(const Picture& picture, const SourceRect& source, cons
     const auto found = textures_.find(picture.id);
     if (!context_ || found == textures_.end()) return;
     const Texture& t = found->second;
-    drawing_ = true;
-    useTexture(true);
-    useBlend(blend);
-    glBindTexture(GL_TEXTURE_2D, t.name);
-    glColor4f(colour.r, colour.g, colour.b, colour.a);
-    const float u0 = source.left / static_cast<float>(t.potWidth), u1 = source.right / static_cast<float>(t.potWidth);
-    const float v0 = source.top / static_cast<float>(t.potHeight), v1 = source.bottom / static_cast<float>(t.potHeight);
-    const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(u[i], v[i]);
-        glVertex2f(dest.corner[i].x, dest.corner[i].y);
-    }
-    glEnd();
+    frame_.record(DrawCommand::quad({picture.id, t.name, t.potWidth, t.potHeight}, source, dest, colour, blend));
 }
 
 void DesktopKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
     if (!context_ || right <= left || bottom <= top) return;
-    drawing_ = true;
-    useTexture(false);
-    useBlend(blend);
-    glColor4f(colour.r, colour.g, colour.b, colour.a);
-    glRecti(left, top, right, bottom);
+    frame_.record(DrawCommand::rectangle(left, top, right, bottom, colour, blend));
 }
 
 void DesktopKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {
     if (!context_) return;
-    drawing_ = true;
-    useTexture(false);
-    useBlend(Blend::Alpha);
-    glColor4f(colour.r, colour.g, colour.b, colour.a);
-    // Through pixel centres, so a line on whole coordinates lights whole pixels.
-    glBegin(GL_LINES);
-    glVertex2f(std::floor(x1) + 0.5f, std::floor(y1) + 0.5f);
-    glVertex2f(std::floor(x2) + 0.5f, std::floor(y2) + 0.5f);
+    frame_.record(DrawCommand::segment(x1, y1, x2, y2, colour));
+}
+
+void GlPainter::paint(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::View: applyView(c); break;
+        case DrawCommand::Kind::Clear: clear(c.colour); break;
+        case DrawCommand::Kind::Quad: quad(c); break;
+        case DrawCommand::Kind::Rect:
+            useTexture(false);
+            useBlend(c.blend);
+            glColor4f(c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+            glRecti(c.rect[0], c.rect[1], c.rect[2], c.rect[3]);
+            break;
+        case DrawCommand::Kind::Segment:
+            useTexture(false);
+            useBlend(Blend::Alpha);
+            glColor4f(c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+            // Through pixel centres, so a line on whole coordinates lights whole pixels.
+            glBegin(GL_LINES);
+            glVertex2f(std::floor(c.v[0]) + 0.5f, std::floor(c.v[1]) + 0.5f);
+            glVertex2f(std::floor(c.v[2]) + 0.5f, std::floor(c.v[3]) + 0.5f);
+            glEnd();
+            break;
+    }
+}
+
+void GlPainter::applyView(const DrawCommand& view) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Scale and turn about the window's top-left corner, then move: as the headless kit does.
+    glTranslatef(view.v[0], view.v[1], 0);
+    glRotatef(-view.v[2], 0, 0, 1);
+    glScalef(view.v[3], view.v[3], 1);
+}
+
+void GlPainter::clear(Colour colour) {
+    // The bars around a scaled full-screen picture stay black; the picture gets the clear colour.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlPainter::quad(const DrawCommand& c) {
+    const TextureRef& t = c.texture;
+    useTexture(true);
+    useBlend(c.blend);
+    bind(t.name);
+    glColor4f(c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    const auto pw = static_cast<float>(t.potWidth), ph = static_cast<float>(t.potHeight);
+    const float u0 = c.v[8] / pw, v0 = c.v[9] / ph, u1 = c.v[10] / pw, v1 = c.v[11] / ph;
+    const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(u[i], v[i]);
+        glVertex2f(c.v[2 * i], c.v[2 * i + 1]);
+    }
     glEnd();
 }
 
-// Before each swap the frame is copied into a texture on the graphics side (cheap there), since
-// the back buffer's content after a swap is undefined.
-void DesktopKit::keepShownFrame() {
-    const Viewport& v = viewport_;
-    const int w = powerOfTwo(v.width), h = powerOfTwo(v.height);
-    if (!shown_.name || shown_.potWidth != w || shown_.potHeight != h) {
-        if (!shown_.name) glGenTextures(1, &shown_.name);
-        glBindTexture(GL_TEXTURE_2D, shown_.name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        shown_.potWidth = w;
-        shown_.potHeight = h;
-    }
-    glBindTexture(GL_TEXTURE_2D, shown_.name);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v.x, v.y, v.width, v.height);
+void GlPainter::useTexture(bool on) {
+    if (on == textureOn_) return;
+    if (on) glEnable(GL_TEXTURE_2D);
+    else glDisable(GL_TEXTURE_2D);
+    textureOn_ = on;
+}
+
+void GlPainter::useBlend(Blend blend) {
+    const int wanted = blend == Blend::Alpha ? 1 : 0;
+    if (wanted == blendState_) return;
+    if (wanted) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
+    blendState_ = wanted;
+}
+
+void GlPainter::bind(GLuint name) {
+    if (name == bound_) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    bound_ = name;
 }
 
 namespace {
@@ -197,22 +213,12 @@ Image DesktopKit::readBackBuffer() const {
     return shot;
 }
 
-Image DesktopKit::readShownFrame() const {
-    const Viewport& v = viewport_;
-    if (!shown_.name || shown_.potWidth < v.width || shown_.potHeight < v.height) return readBackBuffer();
-    Image whole(shown_.potWidth, shown_.potHeight);
-    glBindTexture(GL_TEXTURE_2D, shown_.name);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, whole.rgba.data());
-    Image shot(v.width, v.height);
-    for (int y = 0; y < v.height; ++y)
-        std::memcpy(shot.pixel(0, y), whole.pixel(0, y), static_cast<std::size_t>(v.width) * 4);
-    flipRows(shot);
-    return shot;
-}
-
 bool DesktopKit::saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) {
     if (!context_) return false;
-    Image shot = drawing_ ? readBackBuffer() : readShownFrame();
+    // The frame being drawn when anything was drawn since the last present, else the one shown,
+    // repainted from its record into the back buffer (the next frame clears it anyway).
+    if (frame_.drewSinceShown() || !frame_.paintShown(painter_)) frame_.flush(painter_);
+    Image shot = readBackBuffer();
     if (width <= 0 || height <= 0) {
         width = windowWidth();
         height = windowHeight();

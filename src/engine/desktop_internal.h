@@ -10,8 +10,10 @@
 #include <deque>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "engine/desktop_audio.h"
+#include "engine/desktop_frame.h"
 #include "engine/image.h"
 #include "engine/kit.h"
 
@@ -22,6 +24,32 @@ std::string executableFolder();
 struct Texture {
     GLuint name = 0;
     int potWidth = 1, potHeight = 1;
+};
+
+// Paints recorded commands through OpenGL 1.1, keeping the few switches it flips so unchanged
+// state is not set again.
+class GlPainter final : public FramePainter {
+public:
+    void paint(const DrawCommand& command) override;
+    // The driver's state is unknown (new context) or a texture was bound behind the painter's back.
+    void forgetState() {
+        textureOn_ = false;
+        blendState_ = -1;
+        bound_ = 0;
+    }
+    void forgetBoundTexture() { bound_ = 0; }
+
+private:
+    void applyView(const DrawCommand& view);
+    void clear(Colour colour);
+    void quad(const DrawCommand& quad);
+    void useTexture(bool on);
+    void useBlend(Blend blend);
+    void bind(GLuint name);
+
+    bool textureOn_ = false;
+    int blendState_ = -1;
+    GLuint bound_ = 0;
 };
 
 class DesktopKit final : public Kit {
@@ -61,7 +89,7 @@ public:
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
 
     bool isKeyDown(int kitKey) override {
-        readEvents();
+        refreshEvents();
         return kitKey > 0 && kitKey < key::Count && keys_[kitKey];
     }
     void waitKeyUp(int kitKey) override {
@@ -82,6 +110,7 @@ public:
     void freePicture(Picture& picture) override;
     void beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) override;
     std::unique_ptr<Sound> createSound() override { return audio_.createSound(); }
+    const FrameRecorder& frameRecord() const { return frame_; }
 
 protected:
     void drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
@@ -102,6 +131,7 @@ private:
         std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<std::uint32_t>(ms, 1, 2)));
     }
     void readEvents();
+    void refreshEvents();
     void handle(const SDL_Event& e);
     void queue(const WindowEvent& e);
     void dispatch(std::size_t most);
@@ -109,17 +139,14 @@ private:
     std::pair<int, int> toWindow(int x, int y) const;
     std::pair<int, int> pointer();
     std::uint32_t buttons() {
-        readEvents();
+        refreshEvents();
         return window_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
     }
-    void applyView();
-    void keepShownFrame();
-    Image readShownFrame() const;
     Image readBackBuffer() const;
-    void useTexture(bool on);
-    void useBlend(Blend blend);
+    void deleteRetiredTextures();
 
     std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastRead_{};
     DesktopAudio audio_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -127,18 +154,20 @@ private:
     bool closed_ = true;
     bool fullScreen_ = false;
     bool focused_ = true;
-    bool drawing_ = false;
     bool keys_[key::Count] = {};
     int pointerX_ = 0, pointerY_ = 0;  // window-system pixels, from the last motion event
     std::deque<WindowEvent> queue_;
     Viewport viewport_;
     std::uint32_t frameEnd_ = 0;
-    float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
     std::map<std::uint32_t, Texture> textures_;
-    Texture shown_;  // a copy of the frame last presented, for screenshots between frames
+    struct Retired {
+        std::uint32_t picture;
+        GLuint name;
+    };
+    std::vector<Retired> retired_;  // textures of freed pictures that kept frames still draw
     std::uint32_t nextPicture_ = 1;
-    bool textureOn_ = false;
-    int blendState_ = -1;
+    FrameRecorder frame_;
+    GlPainter painter_;
 };
 
 }  // namespace sh

@@ -90,12 +90,13 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    textureOn_ = false;
-    blendState_ = -1;
     glDisable(GL_TEXTURE_2D);
+    painter_.forgetState();
+    frame_.reset();
     placeViewport();
-    beginFrame(0, 0, 0, 1, true);
-    drawing_ = false;
+    // The new window starts black; that is not a drawn frame, so it is painted at once.
+    painter_.paint(DrawCommand::view(0, 0, 0, 1));
+    painter_.paint(DrawCommand::clear(clearColour()));
     return true;
 }
 
@@ -103,11 +104,12 @@ void DesktopKit::destroyWindow() {
     if (videoUp_) SDL_ShowCursor(SDL_ENABLE);
     if (context_) {
         for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
-        if (shown_.name) glDeleteTextures(1, &shown_.name);
+        for (const Retired& r : retired_) glDeleteTextures(1, &r.name);
         SDL_GL_DeleteContext(context_);
     }
     textures_.clear();
-    shown_ = {};
+    retired_.clear();
+    frame_.reset();
     context_ = nullptr;
     if (window_) {
         SDL_StopTextInput();
@@ -158,6 +160,7 @@ void DesktopKit::placeViewport() {
     v.drawableWidth = dw;
     v.drawableHeight = dh;
     viewport_ = v;
+    frame_.invalidate();
     glViewport(v.x, v.y, v.width, v.height);
     glScissor(v.x, v.y, v.width, v.height);
     glMatrixMode(GL_PROJECTION);
@@ -180,7 +183,7 @@ std::pair<int, int> DesktopKit::toWindow(int x, int y) const {
 // beyond its edges while a button is held (the window then keeps the pointer).
 std::pair<int, int> DesktopKit::pointer() {
     if (!window_) return {0, 0};
-    readEvents();
+    refreshEvents();
     return toWindow(pointerX_, pointerY_);
 }
 
@@ -203,6 +206,10 @@ void DesktopKit::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focused_ = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placeViewport();
+            // The window system may have dropped the picture: the next frame is drawn in full.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                frame_.invalidate();
             break;
         case SDL_MOUSEMOTION:
             pointerX_ = e.motion.x;
@@ -246,8 +253,17 @@ void DesktopKit::handle(const SDL_Event& e) {
     queue(w);
 }
 
+// The game asks for keys and the pointer many times a frame; each reading of the window system
+// costs a system call, so queries within a millisecond of the last reading use what it left.
+void DesktopKit::refreshEvents() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRead_ < std::chrono::milliseconds(1)) return;
+    readEvents();
+}
+
 void DesktopKit::readEvents() {
     if (!videoUp_) return;
+    lastRead_ = std::chrono::steady_clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
     // Some window systems resize without telling (full screen without a window manager).
@@ -268,15 +284,17 @@ void DesktopKit::dispatch(std::size_t most) {
 void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     if (!window_) return;
     const std::uint32_t entry = nowMs();
-    keepShownFrame();
-    SDL_GL_SwapWindow(window_);
-    drawing_ = false;
+    // An unchanged frame is already on screen: no rendering, no swap, only the pacing below.
+    if (frame_.present(painter_)) SDL_GL_SwapWindow(window_);
+    deleteRetiredTextures();
     if (resetView) this->resetView();
     readEvents();
     // One message a frame: the game keeps one typed character between frames.
     dispatch(1);
     if (entry - frameEnd_ <= kFrameMs) {
-        while (nowMs() - frameEnd_ < kFrameMs) sleepAtMost(kFrameMs - (nowMs() - frameEnd_));
+        // One sleep for the rest of the frame rather than many short ones: fewer wake-ups.
+        while (nowMs() - frameEnd_ < kFrameMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs - (nowMs() - frameEnd_)));
     }
     frameEnd_ = nowMs();
     while (pauseWhenInactive && !focused_ && !closed_ && window_) {
@@ -288,5 +306,11 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
 }
 
 std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder) { return std::make_unique<DesktopKit>(std::move(gameFolder)); }
+
+DesktopFrameCounts desktopFrameCounts(const Kit& kit) {
+    const auto* desktop = dynamic_cast<const DesktopKit*>(&kit);
+    if (!desktop) return {};
+    return {desktop->frameRecord().framesPresented(), desktop->frameRecord().framesRendered()};
+}
 
 }  // namespace sh
