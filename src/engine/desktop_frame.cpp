@@ -69,7 +69,16 @@ void FrameRecorder::startFrame() {
 }
 
 void FrameRecorder::record(const DrawCommand& command) {
-    if (command.kind == DrawCommand::Kind::View) view_ = command;
+    if (command.kind == DrawCommand::Kind::View) {
+        view_ = command;
+        // Before anything is drawn only the last view counts: keeping just that one makes every
+        // repeat of a frame record the same list, whatever view the previous frame ended with.
+        if (!drew_) {
+            current_.back() = command;
+            painted_ = 0;
+            return;
+        }
+    }
     drew_ = drew_ || command.draws();
     current_.push_back(command);
 }
