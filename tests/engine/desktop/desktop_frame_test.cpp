@@ -64,6 +64,45 @@ TEST_F(Desktop, FrameAgreesWithTheHeadlessBackend) {
     kit->destroyWindow();
 }
 
+// A frame the same as the one on screen is neither rendered nor swapped; any change, or the window
+// losing its picture, renders again, and screenshots between frames stay right throughout.
+TEST_F(Desktop, OnlyChangedFramesAreRendered) {
+    const Image expected = headlessScene();
+    auto kit = makeDesktopKit(folder.path().string());
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "Safe Hands skip test"));
+    const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path().string());
+    ASSERT_TRUE(pictures.loaded());
+    const auto frame = [&](Colour tint = {1, 0.5f, 0.5f, 1}) {
+        test::drawScene(*kit, pictures, tint);
+        kit->presentFrame(false, true);
+        return desktopFrameCounts(*kit).rendered;
+    };
+    frame();
+    kit->waitMs(200, true);  // the new window is mapped and exposed meanwhile
+    const std::uint64_t first = frame();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(), first);
+    EXPECT_EQ(desktopFrameCounts(*kit).presented, 5u);
+    EXPECT_GE(psnr(shot(*kit, "skipped.png"), expected), 35.0);
+
+    EXPECT_EQ(frame({1, 0.5f, 0.6f, 1}), first + 1);  // one tint changed
+    EXPECT_EQ(frame(), first + 2);
+    EXPECT_EQ(frame(), first + 2);
+
+    // Unmapped and mapped again, the window is exposed and its picture must be drawn anew.
+    if (std::system("command -v xdotool >/dev/null") == 0) {
+        EXPECT_EQ(std::system("xdotool search --name '^Safe Hands skip test$' windowunmap --sync %@ windowmap --sync %@"),
+                  0);
+        kit->waitMs(100, true);
+        EXPECT_EQ(frame(), first + 3);
+    }
+
+    // A picture freed after its frame was shown still shows in a screenshot of that frame.
+    Picture background = pictures.background;
+    kit->freePicture(background);
+    EXPECT_GE(psnr(shot(*kit, "freed.png"), expected), 35.0);
+    kit->destroyWindow();
+}
+
 // Window-system pointer positions come back in the game's window pixels. (The scaled full-screen
 // mapping is not checked here: without a window manager the virtual server places full-screen
 // windows unreliably.)

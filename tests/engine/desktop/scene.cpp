@@ -45,17 +45,28 @@ void writeScenePictures(const std::string& folder) {
     writePictureFile(glyphs, folder + "/glyphs.tga", ScreenshotFormat::Tga);
 }
 
+ScenePictures loadScenePictures(Kit& kit, const std::string& folder) {
+    return {kit.loadPicture(folder + "/background.jpg"), kit.loadPicture(folder + "/sprite.png"),
+            kit.loadPicture(folder + "/glyphs.tga")};
+}
+
 bool drawScene(Kit& kit, const std::string& folder) {
-    const Picture background = kit.loadPicture(folder + "/background.jpg");
-    const Picture sprite = kit.loadPicture(folder + "/sprite.png");
-    const Picture glyphs = kit.loadPicture(folder + "/glyphs.tga");
-    if (!background || !sprite || !glyphs) return false;
+    const ScenePictures pictures = loadScenePictures(kit, folder);
+    if (!pictures.loaded()) return false;
+    drawScene(kit, pictures);
+    return true;
+}
+
+void drawScene(Kit& kit, const ScenePictures& pictures, Colour spriteTint) {
+    const Picture& background = pictures.background;
+    const Picture& sprite = pictures.sprite;
+    const Picture& glyphs = pictures.glyphs;
 
     kit.setClearColour(0, 0, 0, 1);
     kit.beginFrame(0, 0, 0, 1, true);
     kit.blit(background, 0, 0, 640, 480, 0, 0);
 
-    kit.setTint(1, 0.5f, 0.5f, 1);
+    kit.setTint(spriteTint.r, spriteTint.g, spriteTint.b, spriteTint.a);
     kit.blit(sprite, 0, 0, 64, 64, 20, 20);  // tinted, alpha ignored
     kit.setTint(1, 1, 1, 1);
     kit.blitBlended(sprite, 0, 0, 64, 64, 100, 20);
@@ -82,7 +93,6 @@ bool drawScene(Kit& kit, const std::string& folder) {
                         300 + (i / 40) * 16);
     }
     kit.setTint(1, 1, 1, 1);
-    return true;
 }
 
 }  // namespace sh::test
