@@ -6,24 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../world/ini_reference.h"
 #include "world/ini_file.h"
-
-namespace {
-
-std::optional<std::string> plainLookup(const std::string& t, const std::string& section, const std::string& key) {
-    if (t.empty()) return std::nullopt;
-    const std::size_t header = t.find("[" + section + "]");
-    if (header == std::string::npos) return std::nullopt;
-    const std::size_t at = t.find(key + "=", header + section.size() + 2);
-    if (at == std::string::npos) return std::nullopt;
-    const std::size_t value = at + key.size() + 1;
-    if (value >= t.size()) return std::string();
-    std::size_t end = t.find('\r', value + 1);
-    if (end == std::string::npos) end = t.size();
-    return t.substr(value, end - value);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -39,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& s : sections) {
         for (const std::string& k : keys) {
             const auto found = file.find(s, k);
-            const auto expected = plainLookup(text, s, k);
+            const auto expected = sh::plainLookup(text, s, k);
             if (found.has_value() != expected.has_value() || (found && std::string(*found) != *expected))
                 __builtin_trap();
             if (file.text(s, k, 20).size() > 20) __builtin_trap();

@@ -10,25 +10,12 @@
 
 #include <unistd.h>
 
+#include "ini_reference.h"
 #include "world/ini_file.h"
 
 namespace sh {
 
 namespace {
-
-// The lookup written as the plain search on the raw text, the way the rules read.
-std::optional<std::string> plainLookup(const std::string& t, const std::string& section, const std::string& key) {
-    if (t.empty()) return std::nullopt;
-    const std::size_t header = t.find("[" + section + "]");
-    if (header == std::string::npos) return std::nullopt;
-    const std::size_t at = t.find(key + "=", header + section.size() + 2);
-    if (at == std::string::npos) return std::nullopt;
-    const std::size_t value = at + key.size() + 1;
-    if (value >= t.size()) return std::string();
-    std::size_t end = t.find('\r', value + 1);
-    if (end == std::string::npos) end = t.size();
-    return t.substr(value, end - value);
-}
 
 std::optional<std::string> lookup(const IniFile& f, const std::string& section, const std::string& key) {
     const auto v = f.find(section, key);
