@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 
 #include <jpeglib.h>
 #include <png.h>
+
+#include "engine/picture_io.h"
 
 namespace art {
 
@@ -41,12 +43,12 @@ std::string lowerExtension(const std::string& path) {
 namespace {
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto read = sh::readWholeFile(path);
+    if (!read) {
         error = "cannot open " + path;
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes = std::move(*read);
     return true;
 }
 
@@ -69,29 +71,20 @@ void jpegQuiet(j_common_ptr info, int level) {
 
 } // namespace
 
+// The game's own PNG decoder, so the check sees a picture exactly as the game will load it.
 bool readPng(const std::string& path, Image& out, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(path, bytes, error)) return false;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-        error = path + ": not a readable PNG (" + png.message + ")";
+    std::optional<sh::Image> png = sh::decodePng(bytes);
+    if (!png) {
+        error = path + ": not a readable PNG (damaged, empty or over " + std::to_string(sh::kMaxPictureSide) +
+                " pixels a side)";
         return false;
     }
-    const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    png.format = PNG_FORMAT_RGBA;
-    Image image;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.hasAlpha = alpha;
-    image.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        error = path + ": damaged PNG (" + png.message + ")";
-        png_image_free(&png);
-        return false;
-    }
-    out = std::move(image);
+    out.width = png->width;
+    out.height = png->height;
+    out.hasAlpha = png->hasAlpha;
+    out.rgba = std::move(png->rgba);
     return true;
 }
 
