@@ -1,0 +1,162 @@
+"""What the desktop runs of the real game share: a virtual X server of their own, a throw-away copy
+of the game folder, and xdotool helpers. Every wait has a deadline."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+SKIP = 77  # the exit code CTest reads as "skipped"
+
+
+def tools_missing():
+    return not shutil.which("Xvfb") or not shutil.which("xdotool")
+
+
+def run(cmd, env, timeout=15):
+    return subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=timeout)
+
+
+def wait_until(what, test, seconds, poll=0.1):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = test()
+        if value:
+            return value
+        time.sleep(poll)
+    raise RuntimeError(f"timed out waiting for {what}")
+
+
+def start_xvfb():
+    """A server on a display number of its own choosing (-displayfd), so parallel runs never clash."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 15
+    os.set_blocking(read_end, False)
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        try:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        except BlockingIOError:
+            time.sleep(0.05)
+    os.close(read_end)
+    if not number.strip():
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number.decode().strip()
+
+
+def stop_xvfb(xvfb):
+    xvfb.terminate()
+    try:
+        xvfb.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        xvfb.kill()
+
+
+def desktop_env(display):
+    """Software GL and no sound device: the same picture on every machine."""
+    return dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+
+
+def fill_game_folder(folder, game, game_dir):
+    """The game beside links to the built data/, gfx/ and snd/, and an empty save/ of its own."""
+    shutil.copy2(game, folder)
+    for sub in ("data", "gfx", "snd"):
+        os.symlink(os.path.abspath(os.path.join(game_dir, sub)), os.path.join(folder, sub))
+    os.mkdir(os.path.join(folder, "save"))
+    return os.path.join(folder, os.path.basename(game))
+
+
+def window_of_size(env, width, height):
+    found = run(["xdotool", "search", "--name", "^Safe Hands"], env)
+    for wid in found.stdout.split():
+        geometry = run(["xdotool", "getwindowgeometry", wid], env).stdout
+        if f"{width}x{height}" in geometry:
+            return wid
+    return None
+
+
+def press(env, wid, x, y, held, settle):
+    """The game reads the live button once a frame: the button is held for several frames."""
+    run(["xdotool", "mousemove", "--window", wid, str(x), str(y)], env)
+    time.sleep(settle)
+    run(["xdotool", "mousedown", "1"], env)
+    time.sleep(held)
+    run(["xdotool", "mouseup", "1"], env)
+    time.sleep(settle)
+
+
+def start_windowed(env, click):
+    """From the launcher to the game window: "Fullscreen mode" is unticked (a first start is full
+    screen), then START. `click(wid, x, y)` presses the mouse button."""
+    launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
+    run(["xdotool", "windowfocus", launcher], env)
+    click(launcher, 215, 200)  # "Fullscreen mode"
+    click(launcher, 199, 270)  # start
+    wid = wait_until("the game window", lambda: window_of_size(env, 640, 480), 20)
+    time.sleep(1.0)
+    return wid
+
+
+class GameRun:
+    """The game in a temporary copy of its folder, on an X server of its own. Leaving the `with`
+    block ends the game and the server, copies the files named in `kept` (game.log, the game's
+    output, to begin with) into `artifacts` and removes the folder."""
+
+    def __init__(self, game, game_dir, prefix, artifacts=None):
+        self.game_file, self.game_dir, self.artifacts = game, game_dir, artifacts
+        self.folder = tempfile.mkdtemp(prefix=prefix)
+        self.kept = ["game.log"]
+        self.log = open(os.path.join(self.folder, "game.log"), "w")
+        self.xvfb = self.game = self.env = self.exe = None
+
+    def __enter__(self):
+        try:
+            self.exe = fill_game_folder(self.folder, self.game_file, self.game_dir)
+            self.xvfb, display = start_xvfb()
+        except BaseException:
+            self.close()
+            raise
+        self.env = desktop_env(display)
+        return self
+
+    def __exit__(self, *failure):
+        self.close()
+        return False
+
+    def launch(self):
+        self.game = subprocess.Popen([self.exe], cwd=self.folder, env=self.env, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
+
+    def wait_for_exit(self, seconds):
+        code = self.game.wait(timeout=seconds)
+        self.game = None
+        return code
+
+    def close(self):
+        if self.game is not None:
+            self.game.terminate()
+            try:
+                self.game.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+                self.game.wait()
+            self.game = None
+        if self.xvfb is not None:
+            stop_xvfb(self.xvfb)
+            self.xvfb = None
+        self.log.close()
+        if self.artifacts is not None:
+            os.makedirs(self.artifacts, exist_ok=True)
+            for name in self.kept:
+                path = os.path.join(self.folder, name)
+                if os.path.exists(path):
+                    shutil.copy2(path, self.artifacts)
+        shutil.rmtree(self.folder, ignore_errors=True)
