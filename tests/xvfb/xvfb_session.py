@@ -1,9 +1,11 @@
 """What the desktop runs of the real game share: a virtual X server of their own, a throw-away copy
 of the game folder, and xdotool helpers. Every wait has a deadline."""
 
+import argparse
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -160,3 +162,23 @@ class GameRun:
                 if os.path.exists(path):
                     shutil.copy2(path, self.artifacts)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def test_main(prefix, body):
+    """The command line of the desktop tests (--game, --game-dir, --checker, --artifacts): runs
+    body(session, checker) in a GameRun; its result is the exit code, a failure exits with 1."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--game-dir", required=True)
+    parser.add_argument("--checker", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    if tools_missing():
+        print("Xvfb or xdotool missing: skipped")
+        return SKIP
+    try:
+        with GameRun(args.game, args.game_dir, prefix, args.artifacts) as session:
+            return body(session, args.checker)
+    except (RuntimeError, subprocess.SubprocessError, OSError) as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        return 1

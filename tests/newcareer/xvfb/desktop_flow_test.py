@@ -7,7 +7,6 @@ each is kept as an artifact and compared with the headless rendering of the same
 Runs in a temporary copy of the game folder. Every wait has a deadline. Exit code 77 (skipped)
 when Xvfb or xdotool is missing."""
 
-import argparse
 import os
 import subprocess
 import sys
@@ -53,25 +52,6 @@ class Shots:
         return target
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--checker", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    if xs.tools_missing():
-        print("Xvfb or xdotool missing: skipped")
-        return xs.SKIP
-
-    try:
-        with xs.GameRun(args.game, args.game_dir, "safehands-newcareer-", args.artifacts) as session:
-            return play_and_compare(session, args.checker)
-    except (RuntimeError, subprocess.SubprocessError, OSError) as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
-
-
 def play_and_compare(session, checker):
     env, folder, log = session.env, session.folder, session.log
     session.launch()
@@ -114,4 +94,4 @@ def play_and_compare(session, checker):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xs.test_main("safehands-newcareer-", play_and_compare))

@@ -6,7 +6,6 @@ the same frame; then the menu's quit item ends the game, which writes its prefer
 Runs in a temporary copy of the game folder. Every wait has a deadline. Exit code 77 (skipped)
 when Xvfb or xdotool is missing."""
 
-import argparse
 import os
 import subprocess
 import sys
@@ -21,27 +20,8 @@ def click(env, wid, x, y):
     xs.press(env, wid, x, y, held=0.4, settle=0.3)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--checker", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    if xs.tools_missing():
-        print("Xvfb or xdotool missing: skipped")
-        return xs.SKIP
-
-    try:
-        with xs.GameRun(args.game, args.game_dir, "safehands-xvfb-", args.artifacts) as session:
-            session.kept += ["screenshot.jpg", "reference.jpg"]
-            return check_title_and_quit(session, args.checker)
-    except (RuntimeError, subprocess.SubprocessError, OSError) as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
-
-
 def check_title_and_quit(session, checker):
+    session.kept += ["screenshot.jpg", "reference.jpg"]
     env, folder = session.env, session.folder
     # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit that are
     # not ours; the shell's own memory is leak-checked by the headless tests.
@@ -86,4 +66,4 @@ def check_title_and_quit(session, checker):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(xs.test_main("safehands-xvfb-", check_title_and_quit))
