@@ -1,5 +1,7 @@
 // CPU time per frame of a title-menu-like frame: one 640 x 480 background blit, 20 button blits
-// (opaque, blended, faded) and 200 glyph blits, then presentFrame.
+// (opaque, blended, faded), a translucent hover highlight and 200 glyph blits, then presentFrame.
+// The desktop backend is measured with the frame unchanged (idle: it is skipped) and with the
+// highlight moving every frame (rendered each time).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -39,9 +41,11 @@ Image fontImage() {
     return image;
 }
 
-void drawTitleFrame(Kit& kit, const Pictures& p) {
+void drawTitleFrame(Kit& kit, const Pictures& p, int hovered = 0) {
     kit.beginFrame(0, 0, 0, 1, true);
     kit.blit(p.sheet, 0, 0, 640, 480, 0, 0);
+    const auto hx = static_cast<float>(20 + (hovered % 4) * 150), hy = static_cast<float>(60 + (hovered / 4 % 5) * 60);
+    kit.fillRect(hx - 4, hy - 4, hx + 94, hy + 44, 1, 1, 0.6f, 0.3f);
     for (int i = 0; i < 20; ++i) {
         const float sx = static_cast<float>(640 + (i % 4) * 90), sy = static_cast<float>((i / 4) * 40);
         const int x = 20 + (i % 4) * 150, y = 60 + (i / 4) * 60;
@@ -68,7 +72,7 @@ void BM_TitleFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_TitleFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // The desktop frame includes the 14 ms pacing sleep in its wall time; the CPU time is what counts.
-void BM_TitleFrameDesktop(benchmark::State& state) {
+void desktopFrames(benchmark::State& state, bool changing) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under tests/engine/desktop/run_under_xvfb.sh");
         return;
@@ -83,11 +87,22 @@ void BM_TitleFrameDesktop(benchmark::State& state) {
         return;
     }
     const Pictures p{kit->loadPicture(kit->programPath("sheet.png")), kit->loadPicture(kit->programPath("font.png"))};
-    for (auto _ : state) drawTitleFrame(*kit, p);
+    kit->waitMs(100, true);  // let the new window be mapped and exposed first
+    const DesktopFrameCounts before = desktopFrameCounts(*kit);
+    int frame = 0;
+    for (auto _ : state) drawTitleFrame(*kit, p, changing ? ++frame : 0);
+    const DesktopFrameCounts after = desktopFrameCounts(*kit);
+    state.counters["rendered"] = static_cast<double>(after.rendered - before.rendered);
+    state.counters["presented"] = static_cast<double>(after.presented - before.presented);
     kit->destroyWindow();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_TitleFrameDesktop)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_TitleFrameDesktopIdle(benchmark::State& state) { desktopFrames(state, false); }
+BENCHMARK(BM_TitleFrameDesktopIdle)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_TitleFrameDesktopChanging(benchmark::State& state) { desktopFrames(state, true); }
+BENCHMARK(BM_TitleFrameDesktopChanging)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace sh

@@ -140,6 +140,11 @@ void GlPainter::applyView(const DrawCommand& view) {
 }
 
 void GlPainter::clear(Colour colour) {
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    if (limited_) {  // the scissor holds the area being painted again
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     // The bars around a scaled full-screen picture stay black; the picture gets the clear colour.
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -149,12 +154,39 @@ void GlPainter::clear(Colour colour) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlPainter::limitTo(const PixelRect* area) {
+    const Viewport& v = viewport_;
+    limited_ = area != nullptr;
+    if (!area) {
+        glScissor(v.x, v.y, v.width, v.height);
+        return;
+    }
+    int x = 0, y = 0, w = 0, h = 0;
+    v.toDrawable(*area, x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+void Viewport::toDrawable(const PixelRect& area, int& outX, int& outY, int& outWidth, int& outHeight) const {
+    const double sx = static_cast<double>(width) / gameWidth, sy = static_cast<double>(height) / gameHeight;
+    const int left = x + static_cast<int>(std::floor(area.left * sx));
+    const int right = x + static_cast<int>(std::ceil(area.right * sx));
+    const int top = static_cast<int>(std::floor(area.top * sy)), bottom = static_cast<int>(std::ceil(area.bottom * sy));
+    outX = std::max(left, x);
+    outWidth = std::max(0, std::min(right, x + width) - outX);
+    outY = std::max(y + height - bottom, y);  // rows counted from the bottom
+    outHeight = std::max(0, std::min(y + height - top, y + height) - outY);
+}
+
 void GlPainter::quad(const DrawCommand& c) {
     const TextureRef& t = c.texture;
     useTexture(true);
     useBlend(c.blend);
     bind(t.name);
-    glColor4f(c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    // White leaves the picture as it is: replacing skips the multiply, which software drivers
+    // feel on full-screen pictures.
+    const bool white = c.colour == Colour{1, 1, 1, 1};
+    useReplace(white);
+    if (!white) glColor4f(c.colour.r, c.colour.g, c.colour.b, c.colour.a);
     const auto pw = static_cast<float>(t.potWidth), ph = static_cast<float>(t.potHeight);
     const float u0 = c.v[8] / pw, v0 = c.v[9] / ph, u1 = c.v[10] / pw, v1 = c.v[11] / ph;
     const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
@@ -164,6 +196,13 @@ void GlPainter::quad(const DrawCommand& c) {
         glVertex2f(c.v[2 * i], c.v[2 * i + 1]);
     }
     glEnd();
+}
+
+void GlPainter::useReplace(bool on) {
+    const int wanted = on ? 1 : 0;
+    if (wanted == replacing_) return;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? GL_REPLACE : GL_MODULATE);
+    replacing_ = wanted;
 }
 
 void GlPainter::useTexture(bool on) {

@@ -2,8 +2,10 @@
 // The desktop kit's frame record: every drawing call of a frame is kept as a small command instead
 // of going to the graphics driver at once. At the end of the frame the list is compared with the
 // one last presented; when nothing changed and the window kept its picture, the frame is neither
-// rendered nor swapped, which makes an unchanging screen almost free. The record also lets a
-// screenshot repaint the frame last shown. No SDL or GL here, so it can be tested without a display.
+// rendered nor swapped, which makes an unchanging screen almost free. Where the drawing buffer
+// keeps the last picture between frames, only the area the changed commands cover is painted
+// again. The record also lets a screenshot repaint the frame last shown. No SDL or GL here, so it
+// can be tested without a display.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,10 +44,26 @@ struct DrawCommand {
     bool draws() const { return kind != Kind::View; }
 };
 
+// Window pixels [left, right) x [top, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// What present changed of the picture on screen.
+struct Damage {
+    enum class Kind { None, Area, Whole };
+    Kind kind = Kind::None;
+    PixelRect area;  // Area: the part painted again
+    friend bool operator==(const Damage&, const Damage&) = default;
+};
+
 // Whatever turns commands into pixels (the OpenGL side, or a test's stand-in).
 class FramePainter {
 public:
     virtual void paint(const DrawCommand& command) = 0;
+    // Limits painting, clears included, to the area until called again with nullptr.
+    virtual void limitTo(const PixelRect* area) = 0;
 
 protected:
     ~FramePainter() = default;
@@ -55,8 +73,9 @@ class FrameRecorder {
 public:
     FrameRecorder() { reset(); }
 
-    // Starts afresh for a new window: nothing shown yet, the view at its rest position.
+    // Starts afresh for a new window of the size given: nothing shown yet, the view at rest.
     void reset();
+    void setWindowSize(int width, int height) { windowSize_ = {0, 0, width, height}; }
     void record(const DrawCommand& command);
     // True once anything was drawn or cleared since the last present.
     bool drewSinceShown() const { return drew_; }
@@ -66,9 +85,11 @@ public:
 
     // Hands the painter the commands of the frame being drawn it has not had yet.
     void flush(FramePainter& painter);
-    // Ends the frame. True when it was rendered (the caller then swaps), false when it is exactly
-    // the picture already on screen and was skipped. The next frame starts with the current view.
-    bool present(FramePainter& painter);
+    // Ends the frame and paints what changed. keepsPicture: the buffer painted into still holds
+    // the frame last presented (it is copied to the window, not swapped), so painting only the
+    // area the changed commands cover is enough. None: exactly the picture already on screen,
+    // nothing painted. The next frame starts with the current view.
+    Damage present(FramePainter& painter, bool keepsPicture);
     // Paints the frame last presented, for a screenshot between frames. False when it cannot be
     // repainted from its record (it was drawn over an earlier frame without clearing, or nothing
     // was presented yet) or when the frame being drawn already drew.
@@ -83,7 +104,9 @@ public:
 private:
     static bool clears(const std::vector<DrawCommand>& list);
     void startFrame();
+    Damage changedArea() const;
 
+    PixelRect windowSize_;
     std::vector<DrawCommand> current_;  // the frame being drawn
     std::vector<DrawCommand> shown_;    // the frame last presented
     std::size_t painted_ = 0;           // how many of current_ the painter has had
@@ -91,6 +114,7 @@ private:
     bool drew_ = false;
     bool shownOnScreen_ = false;   // the window shows shown_ as it was rendered
     bool shownComplete_ = false;   // shown_ begins its picture with a clear
+    bool bufferHoldsShown_ = false;  // nothing but shown_ was painted since it was presented
     std::uint64_t presented_ = 0;
     std::uint64_t rendered_ = 0;
 };

@@ -26,18 +26,32 @@ struct Texture {
     int potWidth = 1, potHeight = 1;
 };
 
+// Where the game's picture sits in the drawable: drawable pixels, y from the bottom.
+struct Viewport {
+    int x = 0, y = 0, width = 1, height = 1;
+    double scaleToWindow = 1;  // drawable pixels per window-system pixel
+    int drawableWidth = 0, drawableHeight = 0;
+    int gameWidth = 1, gameHeight = 1;  // the game's window size in its own pixels
+
+    // The drawable pixels covering an area of the game's pixels, rounded outwards.
+    void toDrawable(const PixelRect& area, int& outX, int& outY, int& outWidth, int& outHeight) const;
+};
+
 // Paints recorded commands through OpenGL 1.1, keeping the few switches it flips so unchanged
 // state is not set again.
 class GlPainter final : public FramePainter {
 public:
     void paint(const DrawCommand& command) override;
+    void limitTo(const PixelRect* area) override;
     // The driver's state is unknown (new context) or a texture was bound behind the painter's back.
     void forgetState() {
         textureOn_ = false;
         blendState_ = -1;
+        replacing_ = -1;
         bound_ = 0;
     }
     void forgetBoundTexture() { bound_ = 0; }
+    void setViewport(const Viewport& viewport) { viewport_ = viewport; }
 
 private:
     void applyView(const DrawCommand& view);
@@ -45,11 +59,33 @@ private:
     void quad(const DrawCommand& quad);
     void useTexture(bool on);
     void useBlend(Blend blend);
+    void useReplace(bool on);
     void bind(GLuint name);
 
+    Viewport viewport_;
+    bool limited_ = false;
     bool textureOn_ = false;
     int blendState_ = -1;
+    int replacing_ = -1;
     GLuint bound_ = 0;
+};
+
+// Copies a rectangle of the back buffer to the window (GLX_MESA_copy_sub_buffer), used instead of
+// swapping when OpenGL draws in software: see desktop_front_copy.cpp.
+class FrontCopy {
+public:
+    // True when this way of presenting is available for the window and its current context.
+    bool open(SDL_Window* window);
+    void close() { *this = {}; }
+    bool ready() const { return copy_ != nullptr; }
+    // Drawable pixels, y from the bottom. False when it failed: the picture did not reach the
+    // window, and this way of presenting is closed.
+    bool copy(int x, int y, int width, int height);
+
+private:
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
+    void (*copy_)() = nullptr;
 };
 
 class DesktopKit final : public Kit {
@@ -120,12 +156,6 @@ protected:
     void mastersChanged() override { audio_.setMasters(musicMaster(), effectsMaster()); }
 
 private:
-    struct Viewport {
-        int x = 0, y = 0, width = 1, height = 1;  // in drawable pixels, y from the bottom
-        double scaleToWindow = 1;                 // drawable pixels per window-system pixel
-        int drawableWidth = 0, drawableHeight = 0;
-    };
-
     // Sleeps 1..2 ms: waits are made of short sleeps so the clock is checked often.
     static void sleepAtMost(std::uint32_t ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp<std::uint32_t>(ms, 1, 2)));
@@ -144,6 +174,7 @@ private:
     }
     Image readBackBuffer() const;
     void deleteRetiredTextures();
+    void show(const Damage& damage);
 
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastRead_{};
@@ -168,6 +199,8 @@ private:
     std::uint32_t nextPicture_ = 1;
     FrameRecorder frame_;
     GlPainter painter_;
+    FrontCopy frontCopy_;
+    int swapsToSettle_ = 0;  // presents that swap after the drawable changed size
 };
 
 }  // namespace sh

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/desktop_internal.h"
@@ -49,6 +50,10 @@ std::string executableFolder() {
 bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowed, const std::string& title) {
     destroyWindow();
     if (width <= 0 || height <= 0) return false;
+    // Mesa's software renderer starts a thread per core; waking them all for a 640 x 480 picture
+    // costs more than it saves. Two are plenty (a setting of the player's own wins; other drivers
+    // ignore it). Read when the driver loads, so before the first window.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (!videoUp_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "engine: no video (%s)\n", SDL_GetError());
@@ -93,7 +98,10 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     glDisable(GL_TEXTURE_2D);
     painter_.forgetState();
     frame_.reset();
+    frame_.setWindowSize(width, height);
+    frontCopy_.open(window_);
     placeViewport();
+    swapsToSettle_ = 0;  // a new drawable has nothing to take up
     // The new window starts black; that is not a drawn frame, so it is painted at once.
     painter_.paint(DrawCommand::view(0, 0, 0, 1));
     painter_.paint(DrawCommand::clear(clearColour()));
@@ -110,6 +118,7 @@ void DesktopKit::destroyWindow() {
     textures_.clear();
     retired_.clear();
     frame_.reset();
+    frontCopy_.close();
     context_ = nullptr;
     if (window_) {
         SDL_StopTextInput();
@@ -159,7 +168,11 @@ void DesktopKit::placeViewport() {
     v.scaleToWindow = ww > 0 ? static_cast<double>(dw) / ww : 1.0;
     v.drawableWidth = dw;
     v.drawableHeight = dh;
+    v.gameWidth = w;
+    v.gameHeight = h;
+    if (v.drawableWidth != viewport_.drawableWidth || v.drawableHeight != viewport_.drawableHeight) swapsToSettle_ = 2;
     viewport_ = v;
+    painter_.setViewport(v);
     frame_.invalidate();
     glViewport(v.x, v.y, v.width, v.height);
     glScissor(v.x, v.y, v.width, v.height);
@@ -285,7 +298,7 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     if (!window_) return;
     const std::uint32_t entry = nowMs();
     // An unchanged frame is already on screen: no rendering, no swap, only the pacing below.
-    if (frame_.present(painter_)) SDL_GL_SwapWindow(window_);
+    show(frame_.present(painter_, frontCopy_.ready() && swapsToSettle_ == 0));
     deleteRetiredTextures();
     if (resetView) this->resetView();
     readEvents();
@@ -303,6 +316,27 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
         readEvents();
         dispatch(queue_.size());
     }
+}
+
+// Software OpenGL copies the changed part of the back buffer to the window, which keeps the rest
+// of the picture there for the next frame; other drivers swap. So do the two frames after the
+// drawable changed size: a swap makes the driver take up the window's new size.
+void DesktopKit::show(const Damage& damage) {
+    if (damage.kind == Damage::Kind::None) return;
+    if (!frontCopy_.ready() || swapsToSettle_ > 0) {
+        SDL_GL_SwapWindow(window_);
+        if (swapsToSettle_ > 0) {
+            --swapsToSettle_;
+            frame_.invalidate();
+        }
+        return;
+    }
+    int x = 0, y = 0, w = viewport_.drawableWidth, h = viewport_.drawableHeight;
+    if (damage.kind == Damage::Kind::Area) viewport_.toDrawable(damage.area, x, y, w, h);
+    if (frontCopy_.copy(x, y, w, h)) return;
+    // The copy failed: show the whole frame by swapping instead.
+    frame_.invalidate();
+    if (frame_.paintShown(painter_)) SDL_GL_SwapWindow(window_);
 }
 
 std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder) { return std::make_unique<DesktopKit>(std::move(gameFolder)); }
