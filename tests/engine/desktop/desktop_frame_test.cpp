@@ -103,6 +103,44 @@ TEST_F(Desktop, OnlyChangedFramesAreRendered) {
     kit->destroyWindow();
 }
 
+// Frames that change only in part, presented by copying the changed area or by swapping, leave
+// the window showing the last frame in full.
+TEST_F(Desktop, TheWindowShowsEachChangedFrameInFull) {
+    const Colour last{0.2f, 1, 0.3f, 1};
+    HeadlessKit headless;
+    ASSERT_TRUE(headless.createWindow(640, 480, 16, true, "scene"));
+    test::drawScene(headless, test::loadScenePictures(headless, folder.path().string()), last);
+    const Image expected = headless.screen();
+
+    for (const char* mode : {"copy", "swap"}) {
+        SCOPED_TRACE(mode);
+        setenv("SH_GL_PRESENT", mode, 1);
+        auto kit = makeDesktopKit(folder.path().string());
+        const std::string title = std::string("Safe Hands ") + mode + " test";
+        ASSERT_TRUE(kit->createWindow(640, 480, 16, true, title));
+        unsetenv("SH_GL_PRESENT");
+        const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path().string());
+        ASSERT_TRUE(pictures.loaded());
+        test::drawScene(*kit, pictures);
+        kit->presentFrame(false, true);
+        kit->waitMs(200, true);
+        for (const Colour tint : {Colour{1, 1, 1, 1}, Colour{0, 0, 1, 1}, last}) {
+            test::drawScene(*kit, pictures, tint);  // only the first sprite changes
+            kit->presentFrame(false, true);
+        }
+        Image shown;
+        for (int attempt = 0; attempt < 10 && shown.width != 640; ++attempt) {
+            kit->waitMs(100, true);  // until the server has the window mapped and named
+            shown = test::readWindow(title, 640, 480);
+        }
+        ASSERT_EQ(shown.width, 640);
+        const double db = psnr(shown, expected);
+        std::printf("window after partial changes (%s): %.1f dB\n", mode, db);
+        EXPECT_GE(db, 35.0);
+        kit->destroyWindow();
+    }
+}
+
 // Window-system pointer positions come back in the game's window pixels. (The scaled full-screen
 // mapping is not checked here: without a window manager the virtual server places full-screen
 // windows unreliably.)

@@ -15,7 +15,7 @@ if ! read -r -t 20 display <"$fifo"; then
   echo "Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+export DISPLAY=":$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 # The system's D-Bus and Mesa libraries keep a few allocations until exit, which the leak checker of
 # sanitizer builds reports; our own code's leaks are checked by the headless tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
