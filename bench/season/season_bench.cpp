@@ -7,12 +7,14 @@
 #include <memory>
 
 #include "career/career_main.h"
+#include "career/new_career.h"
+#include "match/match_report.h"
+#include "season/career_end.h"
 #include "season/fixtures.h"
+#include "season/generation.h"
 #include "season/match_day.h"
 #include "season/orderings.h"
 #include "season/season_end.h"
-#include "world/generation.h"
-#include "world/new_career.h"
 #include "world/world_data.h"
 
 namespace {
@@ -31,7 +33,6 @@ struct CareerRun {
     std::unique_ptr<World> world = loadedWorld();
     Rng rng = benchRng(1);
     CareerSession session;
-    DayState dayState;
     MainEntryContext entry;
 
     CareerRun() {
@@ -41,13 +42,13 @@ struct CareerRun {
         enterMain();
     }
     void enterMain() {
-        entry.returnScreen = 0;
+        entry.returnScreen = ScreenId::None;
         enterCareerMain(*world, rng, entry, session);
     }
     // A day sat out, the match report and the main screen again.
     void sitOut() {
-        sitOutMatchDay(*world, rng, dayState, 1);
-        world->saved.relegated = 0;
+        sitOutMatchDay(*world, rng, session, 1);
+        enterMatchReport(*world);
         enterMain();
     }
     int playSeason() {
@@ -89,7 +90,7 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
             startNewSeason(*c.world, c.rng);
             state.ResumeTiming();
         }
-        advanceMatchDay(*c.world, c.rng, options, c.dayState);
+        advanceMatchDay(*c.world, c.rng, options, c.session.day);
     }
 }
 BENCHMARK(BM_AdvanceMatchDay)->Unit(benchmark::kMicrosecond);

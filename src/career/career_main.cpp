@@ -1,5 +1,6 @@
 #include "career/career_main.h"
 
+#include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/orderings.h"
 #include "world/int16.h"
@@ -20,10 +21,10 @@ void drawInjury(World& world, Rng& rng, EntryPopup& popup) {
     if (rng.below(700) >= c.age) return;
     if (rng.below(8) > 4) {
         c.condition = static_cast<i16>(30 + rng.below(10));
-        popup.raise(PopupSeriousInjury);
+        popup.raise(PopupId::SeriousInjury);
     } else {
         c.condition = static_cast<i16>(40 + rng.below(10));
-        popup.raise(PopupSlightInjury);
+        popup.raise(PopupId::SlightInjury);
     }
 }
 
@@ -32,46 +33,48 @@ void drawInjury(World& world, Rng& rng, EntryPopup& popup) {
 void enterCareerMain(World& world, Rng& rng, MainEntryContext& context, CareerSession& session) {
     rankGoalkeepers(world);
     EntryPopup popup{context.popupId, false};
-    if (!context.tutorialSeen) popup.raise(PopupTutorial);
-    if (world.career.condition < kFitCondition) popup.raise(PopupBadCondition);
-    retirementNotices(world, context.returnScreen, popup, session);
+    if (!context.tutorialSeen) popup.raise(PopupId::Tutorial);
+    if (world.career.condition < kFitCondition) popup.raise(PopupId::BadCondition);
+    retirementNotices(world, context.returnScreen, popup, session.retirementNoticeShown);
     const int day = world.saved.leagueDay;
-    if (!popup.raised && context.returnScreen == kReturnFromMatch && day >= 2 && day <= 28)
+    if (!popup.raised && context.returnScreen == ScreenId::Match && day >= 2 && day <= 28)
         drawInjury(world, rng, popup);
     context.popupId = popup.id;
-    context.returnScreen = 0;
+    context.returnScreen = ScreenId::None;
 }
 
-bool userSitsOutToday(const World& world, const DayState& day) {
+bool userSitsOutToday(const World& world, const CareerSession& session) {
     const Career& c = world.career;
-    return (c.coachOpinion < kSelectedOpinion && day.notSelectedShown) || c.condition < kFitCondition;
+    return (c.coachOpinion < kSelectedOpinion && session.day.notSelectedShown) || c.condition < kFitCondition;
 }
 
-NextScreen sitOutMatchDay(World& world, Rng& rng, DayState& day, int difficulty) {
+ScreenId sitOutMatchDay(World& world, Rng& rng, CareerSession& session, int difficulty) {
     DayOptions options;
     options.userSitsOut = true;
     options.difficulty = difficulty;
-    advanceMatchDay(world, rng, options, day);
-    const NextScreen next = seasonOver(world) ? nextScreenAfterSeason(world) : NextScreen::MatchReport;
+    advanceMatchDay(world, rng, options, session.day);
+    const ScreenId next = seasonOver(world) ? nextScreenAfterSeason(world) : ScreenId::MatchReport;
     world.players[0].squadStatus = Starting;
     if (validUserTeam(world)) world.players[world.teams[world.career.team].squad[1]].squadStatus = Substitute;
     return next;
 }
 
-NextMatchOutcome pressNextMatch(World& world, Rng& rng, DayState& day, int difficulty) {
+NextMatchOutcome pressNextMatch(World& world, Rng& rng, CareerSession& session, int difficulty) {
+    DayState& day = session.day;
     const Career& c = world.career;
     const bool over = seasonOver(world);
-    if (inFinalSeason(world) && over) return {NextScreen::CareerEnd, 0};
+    if (inFinalSeason(world) && over) return {ScreenId::CareerEnd, PopupId::None};
     if (!over && c.trainingPoints >= 100 && !day.trainingReminderShown) {
         day.trainingReminderShown = true;
-        return {NextScreen::Stay, PopupUnusedTraining};
+        return {ScreenId::None, PopupId::UnusedTraining};
     }
     if (!over && c.coachOpinion < kSelectedOpinion && !day.notSelectedShown) {
         day.notSelectedShown = true;
-        return {NextScreen::Stay, PopupNotSelected};
+        return {ScreenId::None, PopupId::NotSelected};
     }
-    if (!over && userSitsOutToday(world, day)) return {sitOutMatchDay(world, rng, day, difficulty), 0};
-    return {over ? NextScreen::SeasonEnd : NextScreen::Match, 0};
+    if (!over && userSitsOutToday(world, session))
+        return {sitOutMatchDay(world, rng, session, difficulty), PopupId::None};
+    return {over ? ScreenId::SeasonEnd : ScreenId::Match, PopupId::None};
 }
 
 }  // namespace sh

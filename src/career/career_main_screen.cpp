@@ -7,14 +7,16 @@
 #include "career/career_main.h"
 #include "season/fixtures.h"
 #include "shell/input.h"
+#include "shell/quick_help.h"
 #include "shell/screen_entry.h"
+#include "shell/sound.h"
 #include "world/codes.h"
 
 namespace sh {
 
 namespace {
 
-constexpr int kMainPicture = 3, kFacePicture = 4;
+constexpr int kMainPicture = kMainSheet;
 constexpr int kNextMatch = 1, kTraining = 2, kStatistics = 3, kContract = 4, kOptions = 5;
 constexpr int kItemCount = 6;
 constexpr int kFullCondition = 100;
@@ -28,17 +30,30 @@ void setMainItems(Layout& layout) {
     layout.itemCount = kItemCount;
 }
 
-// The entry: the items, the keeper ranking and the message window to show.
+// The keeper's face; the name is at most 15 characters.
+void loadFace(Game& game) {
+    const int face = game.world.career.face;
+    if (face <= 0) return;
+    char path[32];
+    std::snprintf(path, sizeof path, "gfx\\gface%d.jpg", face);
+    path[15] = 0;
+    loadPictureSlot(game.kit, game.pictures, kFacePicture, path);
+}
+
+// The entry: the face, the items, the keeper ranking and the message window to show.
 void enterMain(Game& game) {
     Shell& s = game.shell;
+    s.gameInProgress = true;
+    stopMusic(game.sounds);
+    loadFace(game);
     setMainItems(s.layout);
     MainEntryContext context;
-    context.returnScreen = static_cast<i16>(s.returnScreen);
+    context.returnScreen = s.returnScreen;
     context.popupId = s.popupId;
     context.tutorialSeen = s.prefs.tutorialSeen != 0;
     enterCareerMain(game.world, game.rng, context, game.session);
     s.popupId = context.popupId;
-    s.returnScreen = ScreenId::None;
+    s.returnScreen = context.returnScreen;
 }
 
 const char* conditionWord(int condition) {
@@ -115,13 +130,10 @@ void drawMain(Game& game) {
     drawQuickHelp(game);
 }
 
-ScreenId screenOf(NextScreen next) { return static_cast<ScreenId>(static_cast<std::int16_t>(next)); }
-
 void pressNextMatchButton(Game& game) {
-    const NextMatchOutcome outcome =
-        pressNextMatch(game.world, game.rng, game.day, game.shell.prefs.difficulty);
-    if (outcome.popupId > 0) game.shell.popupId = outcome.popupId;
-    if (outcome.screen != NextScreen::Stay) goToScreen(game, screenOf(outcome.screen));
+    const NextMatchOutcome outcome = pressNextMatch(game.world, game.rng, game.session, game.shell.prefs.difficulty);
+    if (outcome.popupId != PopupId::None) game.shell.popupId = outcome.popupId;
+    if (outcome.screen != ScreenId::None) goToScreen(game, outcome.screen);
 }
 
 void mainInput(Game& game) {
@@ -143,7 +155,40 @@ void mainInput(Game& game) {
     }
 }
 
-const bool registered = registerScreen(ScreenId::CareerMain, {drawMain, mainInput, enterMain, nullptr});
+int leagueSizeOfCareer(const World& world) {
+    const int nation = world.career.leagueNation;
+    return (nation >= 0 && nation < kNationCount) ? world.nations[nation].leagueSize : 0;
+}
+
+void mainQuickHelp(const Game& game, QuickHelpRules& r) {
+    const World& w = game.world;
+    const int condition = w.career.condition;
+    const bool bar = r.inArea(529, 162, 639, 479);
+    r.when(bar && condition > 0, "You're really bad shape! You surely can't play next match.");
+    r.when(bar && condition > 50, "You're in average conditions, it would be better if you don't play next match.");
+    r.when(bar && condition > 75, "You're in a good shape, you can play without problems.");
+    r.when(bar && condition > 90, "You're really in good shape! You can play next match.");
+    r.area(8, 299, 316, 350, "Here you see your goalkeeper name and age, and his current team.");
+    r.area(10, 354, 160, 401, "Gain Prestige Points with good performances. They determine your world rank.");
+    r.area(161, 354, 315, 401, "You get 1 Training Point every week. Use them in the Training Screen.");
+    r.area(8, 415, 315, 437, "Here is shown your goalkeeper's world ranking.");
+    r.item(kNextMatch, "Click here to play next match.");
+    r.when(r.hoveredItem() == kNextMatch && w.saved.leagueDay > 2 * leagueSizeOfCareer(w) - 2,
+           "Click here to go to next season!");
+    r.item(kTraining, "Spend your training points here.");
+    r.item(kStatistics, "Look at detailed statistics for your career and various competitions.");
+    r.item(kContract, "Here you can look at your current contract and talk with your coach.");
+    r.item(kOptions, "Go to Options & Load/Save screen. You can also quit the game from here.");
+}
+
+constexpr ScreenPicture kPictures[] = {kMainSheetPicture, {kSecondSheet, "gfx/main2.jpg"}};
+
+const bool registered = registerScreen(ScreenId::CareerMain, {.draw = drawMain,
+                                                              .input = mainInput,
+                                                              .enter = enterMain,
+                                                              .pictures = kPictures,
+                                                              .helpPopup = PopupId::MainScreenHelp,
+                                                              .quickHelp = mainQuickHelp});
 
 }  // namespace
 

@@ -6,26 +6,22 @@
 
 namespace sh {
 
-namespace {
-constexpr i16 kFromOwnMatch = 8;
-}
-
 bool inFinalSeason(const World& world) { return world.career.age == world.career.retirementAge; }
 
-NextScreen nextScreenAfterSeason(const World& world) {
-    return inFinalSeason(world) ? NextScreen::CareerEnd : NextScreen::SeasonEnd;
+ScreenId nextScreenAfterSeason(const World& world) {
+    return inFinalSeason(world) ? ScreenId::CareerEnd : ScreenId::SeasonEnd;
 }
 
-void retirementNotices(const World& world, i16& returnScreen, EntryPopup& popup, CareerSession& session) {
-    if (returnScreen != kFromOwnMatch) return;
-    if (!popup.raised && inFinalSeason(world) && !session.retirementNoticeShown) {
-        popup.raise(PopupRetirementAhead);
-        session.retirementNoticeShown = true;
-        returnScreen = 0;
+void retirementNotices(const World& world, ScreenId& returnScreen, EntryPopup& popup, bool& noticeShown) {
+    if (returnScreen != ScreenId::Match) return;
+    if (!popup.raised && inFinalSeason(world) && !noticeShown) {
+        popup.raise(PopupId::RetirementAhead);
+        noticeShown = true;
+        returnScreen = ScreenId::None;
     }
-    if (returnScreen == kFromOwnMatch && inFinalSeason(world) && seasonOver(world)) {
-        popup.raise(PopupLastSeasonOver);
-        returnScreen = 0;
+    if (returnScreen == ScreenId::Match && inFinalSeason(world) && seasonOver(world)) {
+        popup.raise(PopupId::LastSeasonOver);
+        returnScreen = ScreenId::None;
     }
 }
 

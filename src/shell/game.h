@@ -1,16 +1,16 @@
 #pragma once
 // Everything a screen works with, handed to every handler by reference: the kit, the world, the
-// random generator, the shell's state and its pictures, fonts and sounds.
+// random generator, the career session, the shell's state and its pictures, fonts and sounds,
+// and each screen's own UI state.
 
+#include "career/career_session.h"
 #include "engine/kit.h"
-#include "season/career_end.h"
-#include "season/match_day.h"
 #include "shell/font.h"
 #include "shell/pictures.h"
+#include "shell/screen_state.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/sound.h"
-#include "world/keeper_creation.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -30,10 +30,17 @@ struct Game {
     SoundEffects sounds;
     ScreenTable screens;
     CareerSession session;  // the running career's values that are not saved
-    DayState day;  // the current league day: its reminders and the user's fixture
-    KeeperCreation creation;  // the new-career pages' skill points and help panel
+    ScreenStates states;
 
     void play(Effect e) const { sounds.play(e); }
+    template <class T>
+    T& state() {
+        return states.state<T>();
+    }
+    template <class T>
+    const T& state() const {
+        return states.state<T>();
+    }
 };
 
 }  // namespace sh

@@ -14,11 +14,6 @@ constexpr std::uint32_t kPumpStepMs = 2;
 
 const ScreenHandlers* handlersOf(const Game& game) { return handlersFor(game.screens, game.shell.currentScreen); }
 
-int leagueSizeOfCareer(const World& world) {
-    const int nation = world.career.leagueNation;
-    return (nation >= 0 && nation < kNationCount) ? world.nations[nation].leagueSize : 0;
-}
-
 }  // namespace
 
 void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int width, int height) {
@@ -28,7 +23,7 @@ void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int wid
 
 void drawScreen(Game& game) {
     if (const ScreenHandlers* h = handlersOf(game); h && h->draw) h->draw(game);
-    if (game.shell.popupId > 0)
+    if (game.shell.popupId != PopupId::None)
         drawPopup(game.kit, game.pictures, game.fonts.small, game.shell.popupId, game.world.career);
 }
 
@@ -38,10 +33,10 @@ void handleInput(Game& game) {
     s.buttonDown = kit.isLeftButtonDown();
     s.pointerX = static_cast<std::int16_t>(kit.readPointerX());
     s.pointerY = static_cast<std::int16_t>(kit.readPointerY());
-    if (s.popupId > 0 && kit.isLeftButtonDown()) {
+    if (s.popupId != PopupId::None && kit.isLeftButtonDown()) {
         waitButtonRelease(game);
         s.prefs.tutorialSeen = 1;
-        s.popupId = 0;
+        s.popupId = PopupId::None;
         return;
     }
     if (hoverStep(s.layout, s.pointerX, s.pointerY)) game.play(Effect::Over);
@@ -68,30 +63,13 @@ void drawHoverHighlight(Game& game) {
                   static_cast<float>(it.srcY + it.height), it.x, it.y);
 }
 
-void drawQuickHelp(Game& game) {
-    const Shell& s = game.shell;
-    QuickHelpInput in;
-    in.screen = s.currentScreen;
-    in.pointerX = s.pointerX;
-    in.pointerY = s.pointerY;
-    in.hoveredItem = s.layout.hoveredItem;
-    in.subPage = s.subPage;
-    in.subState = s.subState;
-    in.condition = game.world.career.condition;
-    in.leagueDay = game.world.saved.leagueDay;
-    in.leagueSize = leagueSizeOfCareer(game.world);
-    drawTextCentred(game.kit, game.fonts.small, quickHelpText(in), 0, 640, 5, 0);
-}
+void drawQuickHelp(Game& game) { drawTextCentred(game.kit, game.fonts.small, quickHelpText(game), 0, 640, 5, 0); }
 
-void leaveForCareerMain(Game& game) {
+void leaveOnClick(Game& game, ScreenId next) {
     if (!game.shell.buttonDown) return;
     game.play(Effect::Click);
     waitButtonRelease(game);
-    goToScreen(game, ScreenId::CareerMain);
-}
-
-void leaveForTitle(Game& game) {
-    if (game.shell.buttonDown) goToScreen(game, ScreenId::Title);
+    goToScreen(game, next);
 }
 
 }  // namespace sh

@@ -27,9 +27,7 @@ void drawHoverHighlight(Game& game);
 // season end).
 void drawQuickHelp(Game& game);
 
-// The inputs of the match report (any click returns to the career main screen) and of the end of
-// the career (any click returns to the title, at once).
-void leaveForCareerMain(Game& game);
-void leaveForTitle(Game& game);
+// A click anywhere: the click sound, the wait for the release, then the screen `next`.
+void leaveOnClick(Game& game, ScreenId next);
 
 }  // namespace sh

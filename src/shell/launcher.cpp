@@ -18,15 +18,13 @@ const char* launcherHint(int hovered) {
 }
 
 void drawFaded(Game& game, const LayoutItem& it) {
-    game.kit.blitEx(game.pictures[0].picture, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+    game.kit.blitEx(game.pictures[kLauncherPicture].picture, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
                     static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, 0.7f);
 }
 
 void drawTick(Game& game, const LayoutItem& box) {
-    game.kit.blitBlended(game.pictures[0].picture, 5, 305, 26, 328, box.x - 2, box.y - 8);
+    game.kit.blitBlended(game.pictures[kLauncherPicture].picture, 5, 305, 26, 328, box.x - 2, box.y - 8);
 }
-
-}  // namespace
 
 void setLauncherItems(Layout& layout) {
     layout.itemCount = 6;
@@ -41,7 +39,7 @@ void drawLauncher(Game& game) {
     Kit& kit = game.kit;
     const Font& font = game.fonts.small;
     const Layout& layout = game.shell.layout;
-    drawPictureSlot(kit, game.pictures, 0, 0, 0, 1);
+    drawPictureSlot(kit, game.pictures, kLauncherPicture, 0, 0, 1);
     for (int item : {kDepthBox, kFullScreenBox, kStartButton}) drawFaded(game, layout.items[item]);
     drawHoverHighlight(game);
     drawText(kit, font, "16-bit display", 60, 197, 0);
@@ -69,6 +67,25 @@ void launcherInput(Game& game) {
     } else if (hovered == kFullScreenBox) {
         s.prefs.windowed = s.prefs.windowed ? 0 : 1;
     }
+}
+
+void enterLauncher(Game& game) {
+    game.kit.setClearColour(0, 0, 0, 1);
+    game.shell.tickStamp = game.kit.nowMs();
+    setLauncherItems(game.shell.layout);
+}
+
+constexpr ScreenPicture kPictures[] = {{kLauncherPicture, "gfx/launcher.png", {ScreenId::Title}}};
+
+}  // namespace
+
+const ScreenHandlers& launcherScreen() {
+    static constexpr ScreenHandlers screen{.draw = drawLauncher,
+                                           .input = launcherInput,
+                                           .enter = enterLauncher,
+                                           .pictures = kPictures,
+                                           .freesAllPictures = true};
+    return screen;
 }
 
 }  // namespace sh

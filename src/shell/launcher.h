@@ -6,8 +6,7 @@
 
 namespace sh {
 
-void setLauncherItems(Layout& layout);
-void drawLauncher(Game& game);
-void launcherInput(Game& game);
+// The launcher's handlers, pictures and entry, for the shell's screen table.
+const ScreenHandlers& launcherScreen();
 
 }  // namespace sh

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "shell/input.h"
-#include "shell/popups.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
 
@@ -139,7 +138,8 @@ bool mainFrame(Game& game) {
     if (shot) kit.waitKeyUp(key::F12);
     if (kit.isKeyDown(key::F1)) {
         kit.waitKeyUp(key::F1);
-        if (const int help = helpPopupFor(s.currentScreen)) s.popupId = static_cast<std::int16_t>(help);
+        const ScreenHandlers* h = handlersFor(game.screens, s.currentScreen);
+        if (h && h->helpPopup != PopupId::None) s.popupId = h->helpPopup;
     }
     if (kit.isKeyDown(key::F4)) {
         enterScreen(game);

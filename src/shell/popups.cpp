@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/picture_slots.h"
+
 namespace sh {
 
 namespace {
@@ -11,7 +13,8 @@ struct PopupEntry {
     const char* text;
 };
 
-// Popups 1..20; "%d" in 4 (title), 16 and 17 (text) takes a career value.
+// Popups 1..20 in PopupId order; "%d" in AttitudeWait (title) and the injury windows (text) takes
+// a career value.
 constexpr PopupEntry kPopups[kPopupCount] = {
     {"Not enough Prestige Points!",
      "You're trying to do an action that require more Prestige Points than you currently have! \nPlease check the Prestige Points cost of the action."},
@@ -63,31 +66,20 @@ std::string formatted(const char* format, int value) {
 
 }  // namespace
 
-PopupText popupText(int id, const Career& career) {
-    if (id < 1 || id > kPopupCount) return {};
-    const PopupEntry& e = kPopups[id - 1];
+PopupText popupText(PopupId id, const Career& career) {
+    const int number = popupNumber(id);
+    if (number < 1 || number > kPopupCount) return {};
+    const PopupEntry& e = kPopups[number - 1];
     PopupText out{e.title, e.text};
-    if (id == 4) out.title = formatted(e.title, career.attitudeWait);
-    if (id == 16 || id == 17) out.text = formatted(e.text, career.condition);
+    if (id == PopupId::AttitudeWait) out.title = formatted(e.title, career.attitudeWait);
+    if (id == PopupId::SlightInjury || id == PopupId::SeriousInjury) out.text = formatted(e.text, career.condition);
     return out;
 }
 
-int helpPopupFor(ScreenId screen) {
-    switch (screen) {
-        case ScreenId::CareerMain: return 10;
-        case ScreenId::Options: return 11;
-        case ScreenId::Training: return 12;
-        case ScreenId::Statistics: return 13;
-        case ScreenId::Contract: return 14;
-        case ScreenId::Match: return 15;
-        default: return 0;
-    }
-}
-
-void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, int id, const Career& career) {
+void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career) {
     const PopupText popup = popupText(id, career);
     kit.fillRect(165, 185, 485, 305, 0, 0, 0, 0.4f);
-    kit.blit(slots[5].picture, 270, 904, 590, 1024, 160, 180);
+    kit.blit(slots[kSecondSheet].picture, 270, 904, 590, 1024, 160, 180);
     drawTextCentred(kit, small, popup.title, 0, 640, 188, 0);
     drawTextBox(kit, small, popup.text, 170, 465, 210, 0, 0, 3);
 }

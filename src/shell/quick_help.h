@@ -1,28 +1,43 @@
 #pragma once
 // The one-line hint at the top of most screens about what lies under the pointer. It holds no
-// state: the text is worked out again every frame.
+// state: the text is worked out again every frame from the screen's rules.
 
 #include <string>
 
-#include "shell/screen_id.h"
-
 namespace sh {
 
-// What the hint of each screen depends on.
-struct QuickHelpInput {
-    ScreenId screen = ScreenId::None;
-    int pointerX = 0, pointerY = 0;
-    int hoveredItem = 0;
-    int subPage = 0, subState = 0;  // the screen's own page values
-    int condition = 0;              // career main screen
-    int leagueDay = 0;              // career main and statistics screens
-    int leagueSize = 0;             // clubs in the user's top division
-};
+struct Game;
 
 constexpr const char* kDefaultQuickHelp = "Move mouse over the screen to see a quickhelp here.";
 
-// Starts from the default text; every rule of the screen that holds replaces it, the last one
-// winning. Area rules come before item rules.
-std::string quickHelpText(const QuickHelpInput& in);
+// A screen's rules run in order from the default text; every rule that holds replaces it, the
+// last one winning. Screens list area rules before item rules.
+class QuickHelpRules {
+public:
+    QuickHelpRules(int pointerX, int pointerY, int hoveredItem)
+        : pointerX_(pointerX), pointerY_(pointerY), hoveredItem_(hoveredItem) {}
+
+    bool inArea(int x1, int y1, int x2, int y2) const;
+    int hoveredItem() const { return hoveredItem_; }
+
+    void area(int x1, int y1, int x2, int y2, const char* text);
+    void when(bool condition, const char* text);
+    void when(bool condition, const std::string& text);
+    void item(int number, const char* text) { when(hoveredItem_ == number, text); }
+    // An item's hint with one number filled in ("%d").
+    void itemNumbered(int number, const char* format, int value);
+
+    const std::string& text() const { return text_; }
+
+private:
+    int pointerX_, pointerY_, hoveredItem_;
+    std::string text_ = kDefaultQuickHelp;
+};
+
+// The hint of the current screen, as the pointer and hover stood at the last input step.
+std::string quickHelpText(const Game& game);
+
+// One number into a hint ("%d"), as the hint rules write it.
+std::string withNumber(const char* format, int value);
 
 }  // namespace sh

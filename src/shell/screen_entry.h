@@ -1,7 +1,7 @@
 #pragma once
 // Entering a screen: run right after currentScreen changes (and again on F4). Resets the hover
-// state and the layout, loads the screen's pictures, builds its hotspots, changes the music, sets
-// the page values the screen starts from, then runs the screen's own entry steps.
+// state and the layout, frees the pictures this entry frees, loads the screen's own, then runs
+// the screen's entry steps (its items, music, page values and the world step tied to it).
 
 #include "shell/game.h"
 
@@ -9,11 +9,8 @@ namespace sh {
 
 void enterScreen(Game& game);
 
-// Sets currentScreen and enters it at once.
+// Runs the current screen's leave step, sets currentScreen and enters it at once. Call it as the
+// last statement of a handler: the rest of the frame already belongs to the new screen.
 void goToScreen(Game& game, ScreenId screen);
-
-// The hotspots built in code for the options and contract screens.
-void setOptionsItems(Layout& layout);
-void setContractItems(Layout& layout);
 
 }  // namespace sh

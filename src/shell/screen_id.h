@@ -1,5 +1,7 @@
 #pragma once
-// The screens of the game. Value 11 is not used; None (0) only ever appears in returnScreen.
+// The screens of the game. Value 11 is not used; None (0) only ever appears in returnScreen, and
+// where a rule names the screen to open, None means "stay". The rules name screens too, so this
+// header depends on nothing.
 
 #include <cstdint>
 

@@ -1,10 +1,12 @@
 #pragma once
 // The shell's state for the whole run: which screen is shown, the pointer as read by the last
-// input step, the shared page values and text buffer, the layout and the preferences.
+// input step, the popup, the shared text buffer, the layout and the preferences. A screen's own
+// page values live in its typed state (screen_state.h).
 
 #include <cstdint>
 
 #include "shell/layout.h"
+#include "shell/popup_id.h"
 #include "shell/preferences.h"
 #include "shell/screen_id.h"
 
@@ -26,9 +28,8 @@ struct Shell {
     std::int16_t pointerX = 0, pointerY = 0;
     bool buttonDown = false;
     std::uint32_t tickStamp = 0;    // shared timer stamp of several screens
-    std::int16_t popupId = 0;       // 0: none; 1..20 the popup shown
+    PopupId popupId = PopupId::None;  // the message window shown
     char messageText[512] = {};
-    std::int16_t subPage = 0, subState = 0;
     bool gameInProgress = false;    // a career is loaded or running; saving needs it
 
     Layout layout;

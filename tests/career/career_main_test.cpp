@@ -31,29 +31,32 @@ std::uint32_t injurySeed(int age) {
 
 TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEightWithoutOtherWindow) {
     struct Case {
-        i16 returnScreen;
+        ScreenId returnScreen;
         int day;
         bool tutorialSeen;
         int condition;
         bool drawn;
-    } cases[] = {{8, 2, true, 80, true},  {8, 28, true, 80, true},  {8, 1, true, 80, false}, {8, 29, true, 80, false},
-                 {0, 10, true, 80, false}, {8, 10, false, 80, false}, {8, 10, true, 45, false}};
+    };
+    constexpr ScreenId match = ScreenId::Match, none = ScreenId::None;
+    const Case cases[] = {{match, 2, true, 80, true},    {match, 28, true, 80, true},  {match, 1, true, 80, false},
+                          {match, 29, true, 80, false},  {none, 10, true, 80, false},  {match, 10, false, 80, false},
+                          {match, 10, true, 45, false}};
     for (const Case& c : cases) {
         CareerSession session;
         w().saved.leagueDay = static_cast<i16>(c.day);
         w().career.condition = static_cast<i16>(c.condition);
         const std::uint32_t seed = injurySeed(w().career.age);
         rng_.seed(seed);
-        MainEntryContext context{c.returnScreen, 0, c.tutorialSeen};
+        MainEntryContext context{c.returnScreen, PopupId::None, c.tutorialSeen};
         enterCareerMain(w(), rng_, context, session);
-        EXPECT_EQ(rng_.state() != seed, c.drawn) << "return " << c.returnScreen << " day " << c.day;
-        EXPECT_EQ(context.returnScreen, 0);
+        EXPECT_EQ(rng_.state() != seed, c.drawn) << "return " << screenIndex(c.returnScreen) << " day " << c.day;
+        EXPECT_EQ(context.returnScreen, ScreenId::None);
         if (!c.drawn) continue;
         Rng r(seed);
         r.next();
         const bool serious = r.next() % 8 > 4;
         const int condition = (serious ? 30 : 40) + r.next() % 10;
-        EXPECT_EQ(context.popupId, serious ? PopupSeriousInjury : PopupSlightInjury);
+        EXPECT_EQ(context.popupId, serious ? PopupId::SeriousInjury : PopupId::SlightInjury);
         EXPECT_EQ(w().career.condition, condition);
     }
 }
@@ -61,45 +64,45 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEightWit
 TEST_F(CareerMain, EntryRanksTheKeepersAndChoosesTutorialThenCondition) {
     CareerSession session;
     w().career.prestigePoints = 30000;
-    MainEntryContext context{0, 0, false};
+    MainEntryContext context{ScreenId::None, PopupId::None, false};
     enterCareerMain(w(), rng_, context, session);
     EXPECT_EQ(w().career.worldRank, 0);
     EXPECT_EQ(w().players[0].prestige, 30000);
-    EXPECT_EQ(context.popupId, PopupTutorial);
+    EXPECT_EQ(context.popupId, PopupId::Tutorial);
     w().career.condition = 49;
     enterCareerMain(w(), rng_, context, session);
-    EXPECT_EQ(context.popupId, PopupBadCondition);
+    EXPECT_EQ(context.popupId, PopupId::BadCondition);
 }
 
 TEST_F(CareerMain, UnusedTrainingWarningComesOnceThenTheMatch) {
-    DayState day;
+    CareerSession session;
     w().career.trainingPoints = 120;
-    const NextMatchOutcome first = pressNextMatch(w(), rng_, day, 1);
-    EXPECT_EQ(first.screen, NextScreen::Stay);
-    EXPECT_EQ(first.popupId, PopupUnusedTraining);
-    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).screen, NextScreen::Match);
+    const NextMatchOutcome first = pressNextMatch(w(), rng_, session, 1);
+    EXPECT_EQ(first.screen, ScreenId::None);
+    EXPECT_EQ(first.popupId, PopupId::UnusedTraining);
+    EXPECT_EQ(pressNextMatch(w(), rng_, session, 1).screen, ScreenId::Match);
 }
 
 TEST_F(CareerMain, NotSelectedWarningThenTheDayIsSatOut) {
-    DayState day;
+    CareerSession session;
     w().career.coachOpinion = 4;
     w().saved.leagueDay = static_cast<i16>(lastDay());  // the warnings still come on the last day
-    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).popupId, PopupNotSelected);
+    EXPECT_EQ(pressNextMatch(w(), rng_, session, 1).popupId, PopupId::NotSelected);
     const int keeper = w().teams[w().career.team].squad[1];
-    const NextMatchOutcome sat = pressNextMatch(w(), rng_, day, 1);
+    const NextMatchOutcome sat = pressNextMatch(w(), rng_, session, 1);
     EXPECT_EQ(w().saved.leagueDay, lastDay() + 1);
-    EXPECT_EQ(sat.screen, NextScreen::SeasonEnd);
+    EXPECT_EQ(sat.screen, ScreenId::SeasonEnd);
     EXPECT_EQ(w().players[0].squadStatus, Starting);
     EXPECT_EQ(w().players[keeper].squadStatus, Substitute);
     EXPECT_EQ(w().career.seasonStats[0].injuries, 0);
 }
 
 TEST_F(CareerMain, AnUnfitUserSitsOutAndCountsAnInjury) {
-    DayState day;
+    CareerSession session;
     w().career.condition = 45;
     w().saved.leagueDay = 3;
-    const NextMatchOutcome sat = pressNextMatch(w(), rng_, day, 1);
-    EXPECT_EQ(sat.screen, NextScreen::MatchReport);
+    const NextMatchOutcome sat = pressNextMatch(w(), rng_, session, 1);
+    EXPECT_EQ(sat.screen, ScreenId::MatchReport);
     EXPECT_EQ(w().saved.leagueDay, 4);
     EXPECT_EQ(w().career.seasonStats[0].injuries, 1);
 }
@@ -107,56 +110,56 @@ TEST_F(CareerMain, AnUnfitUserSitsOutAndCountsAnInjury) {
 TEST_F(CareerMain, AfterTheLastDayNoWarningAndNoFurtherDay) {
     struct Case {
         bool finalSeason;
-        NextScreen screen;
-    } cases[] = {{false, NextScreen::SeasonEnd}, {true, NextScreen::CareerEnd}};
+        ScreenId screen;
+    } cases[] = {{false, ScreenId::SeasonEnd}, {true, ScreenId::CareerEnd}};
     for (const Case& c : cases) {
-        DayState day;
+        CareerSession session;
         w().career.condition = 40;
         w().career.trainingPoints = 150;
         w().career.coachOpinion = 2;
         w().career.retirementAge = static_cast<i16>(c.finalSeason ? w().career.age : w().career.age + 5);
         w().saved.leagueDay = static_cast<i16>(lastDay() + 1);
-        const NextMatchOutcome o = pressNextMatch(w(), rng_, day, 1);
+        const NextMatchOutcome o = pressNextMatch(w(), rng_, session, 1);
         EXPECT_EQ(o.screen, c.screen);
-        EXPECT_EQ(o.popupId, 0);
+        EXPECT_EQ(o.popupId, PopupId::None);
         EXPECT_EQ(w().saved.leagueDay, lastDay() + 1);
     }
 }
 
 TEST_F(CareerMain, SittingOutTheLastDayOfTheFinalSeasonEndsTheCareer) {
-    DayState day;
+    CareerSession session;
     w().career.retirementAge = w().career.age;
     w().career.condition = 30;
     w().saved.leagueDay = static_cast<i16>(lastDay());
-    EXPECT_EQ(pressNextMatch(w(), rng_, day, 1).screen, NextScreen::CareerEnd);
+    EXPECT_EQ(pressNextMatch(w(), rng_, session, 1).screen, ScreenId::CareerEnd);
 }
 
 TEST_F(CareerMain, RetirementNoticesAfterMatchesOfTheFinalSeason) {
     CareerSession session;
     w().career.retirementAge = w().career.age;
     w().saved.leagueDay = 30;  // no injury draw on these entries
-    MainEntryContext context{kReturnFromMatch, 0, false};
+    MainEntryContext context{ScreenId::Match, PopupId::None, false};
     enterCareerMain(w(), rng_, context, session);  // the tutorial takes this entry
-    EXPECT_EQ(context.popupId, PopupTutorial);
+    EXPECT_EQ(context.popupId, PopupId::Tutorial);
     EXPECT_FALSE(session.retirementNoticeShown);
 
-    context = {kReturnFromMatch, 0, true};
+    context = {ScreenId::Match, PopupId::None, true};
     enterCareerMain(w(), rng_, context, session);
-    EXPECT_EQ(context.popupId, PopupRetirementAhead);
+    EXPECT_EQ(context.popupId, PopupId::RetirementAhead);
     EXPECT_TRUE(session.retirementNoticeShown);
 
-    context = {kReturnFromMatch, 0, true};
+    context = {ScreenId::Match, PopupId::None, true};
     enterCareerMain(w(), rng_, context, session);
-    EXPECT_EQ(context.popupId, 0);
+    EXPECT_EQ(context.popupId, PopupId::None);
 
     w().saved.leagueDay = static_cast<i16>(lastDay() + 1);
-    context = {kReturnFromMatch, 0, false};
+    context = {ScreenId::Match, PopupId::None, false};
     enterCareerMain(w(), rng_, context, session);  // replaces the tutorial
-    EXPECT_EQ(context.popupId, PopupLastSeasonOver);
+    EXPECT_EQ(context.popupId, PopupId::LastSeasonOver);
 
-    context = {0, 0, true};
+    context = {ScreenId::None, PopupId::None, true};
     enterCareerMain(w(), rng_, context, session);  // not straight after a match
-    EXPECT_EQ(context.popupId, 0);
+    EXPECT_EQ(context.popupId, PopupId::None);
 }
 
 TEST(CareerEnd, VerdictByTopTenSeasons) {

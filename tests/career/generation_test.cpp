@@ -5,7 +5,7 @@
 
 #include "test_world.h"
 #include "world/codes.h"
-#include "world/generation.h"
+#include "season/generation.h"
 
 namespace sh {
 namespace {

@@ -52,18 +52,17 @@ TEST(LongCareer, TwentyFiveSeasonsInEveryNationEndAtTheRetirementAge) {
         auto w = test::makeCareerWorld(rng, nation, nation % 5);
         w->career.retirementAge = 42;
         CareerSession session;
-        DayState day;
         int seasons = 0;
         for (;;) {
             const std::string where = "nation " + std::to_string(nation) + " season " + std::to_string(seasons);
             for (int guard = 0; !seasonOver(*w); ++guard) {
                 ASSERT_LT(guard, 60) << where;
-                sitOutMatchDay(*w, rng, day, nation % 3);
+                sitOutMatchDay(*w, rng, session, nation % 3);
                 w->saved.relegated = 0;
             }
             ++seasons;
             expectConsistentTables(*w, where);
-            if (nextScreenAfterSeason(*w) == NextScreen::CareerEnd) break;
+            if (nextScreenAfterSeason(*w) == ScreenId::CareerEnd) break;
             ASSERT_LT(seasons, 25) << where;
             SeasonEndState state;
             std::string verdict;

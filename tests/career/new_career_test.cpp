@@ -2,7 +2,7 @@
 
 #include "season/orderings.h"
 #include "test_world.h"
-#include "world/new_career.h"
+#include "career/new_career.h"
 
 namespace sh {
 namespace {

@@ -6,7 +6,7 @@
 #include "season/career_end.h"
 #include "season/orderings.h"
 #include "world/codes.h"
-#include "world/new_career.h"
+#include "career/new_career.h"
 
 namespace sh::test {
 

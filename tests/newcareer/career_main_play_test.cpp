@@ -11,8 +11,6 @@ namespace sh {
 namespace {
 
 constexpr int kNextMatch = 1;
-constexpr int kPopupUnusedTraining = 5, kPopupNotSelected = 7, kPopupBadCondition = 8;
-constexpr int kPopupSlight = 16, kPopupSerious = 17;
 
 class CareerMain : public test::PlayTest {
 protected:
@@ -22,7 +20,7 @@ protected:
     }
     void closePopup() {
         click(300, 120);
-        ASSERT_EQ(shell().popupId, 0);
+        ASSERT_EQ(shell().popupId, PopupId::None);
     }
     int lastDay() { return lastLeagueDay(world(), career().leagueNation); }
 };
@@ -31,10 +29,10 @@ TEST_F(CareerMain, WarningsComeOncePerDayInOrderThenTheDayIsSatOut) {
     career().trainingPoints = 120;
     career().coachOpinion = 4;
     clickItem(kNextMatch);
-    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
+    EXPECT_EQ(shell().popupId, PopupId::UnusedTraining);
     closePopup();
     clickItem(kNextMatch);
-    EXPECT_EQ(shell().popupId, kPopupNotSelected);
+    EXPECT_EQ(shell().popupId, PopupId::NotSelected);
     EXPECT_EQ(world().saved.leagueDay, 1) << "warnings only";
     EXPECT_EQ(shell().currentScreen, ScreenId::CareerMain);
     closePopup();
@@ -43,23 +41,23 @@ TEST_F(CareerMain, WarningsComeOncePerDayInOrderThenTheDayIsSatOut) {
     clickItem(kNextMatch);
     EXPECT_EQ(shell().currentScreen, ScreenId::MatchReport);
     EXPECT_EQ(world().saved.leagueDay, 2);
-    EXPECT_EQ(shell().popupId, 0);
-    EXPECT_TRUE(game().day.homeTeam == team || game().day.awayTeam == team) << "the user's fixture was played";
+    EXPECT_EQ(shell().popupId, PopupId::None);
+    EXPECT_TRUE(game().session.day.homeTeam == team || game().session.day.awayTeam == team) << "the user's fixture was played";
     EXPECT_EQ(world().players[0].squadStatus, Starting) << "back in goal for the next day";
     EXPECT_EQ(world().players[world().teams[team].squad[1]].squadStatus, Substitute);
 
     click(300, 300);  // the report returns to the main screen
     ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
-    EXPECT_EQ(shell().popupId, 0) << "no injury after a day sat out";
+    EXPECT_EQ(shell().popupId, PopupId::None) << "no injury after a day sat out";
     career().trainingPoints = 0;
     clickItem(kNextMatch);
-    EXPECT_EQ(shell().popupId, kPopupNotSelected) << "a new day warns again";
+    EXPECT_EQ(shell().popupId, PopupId::NotSelected) << "a new day warns again";
 }
 
 TEST_F(CareerMain, SecondClickAfterTheTrainingWarningPlaysTheMatch) {
     career().trainingPoints = 120;
     clickItem(kNextMatch);
-    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
+    EXPECT_EQ(shell().popupId, PopupId::UnusedTraining);
     closePopup();
     clickItem(kNextMatch);
     EXPECT_EQ(shell().currentScreen, ScreenId::Match);
@@ -74,7 +72,7 @@ TEST_F(CareerMain, SecondClickAfterTheTrainingWarningPlaysTheMatch) {
     closePopup();
     career().trainingPoints = 120;
     clickItem(kNextMatch);
-    EXPECT_EQ(shell().popupId, kPopupUnusedTraining);
+    EXPECT_EQ(shell().popupId, PopupId::UnusedTraining);
 }
 
 struct NextMatchCase {
@@ -99,7 +97,7 @@ TEST_F(CareerMain, NextMatchLeadsWhereTheDayAndSeasonSay) {
     for (const NextMatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         goToScreen(game(), ScreenId::CareerMain);
-        shell().popupId = 0;
+        shell().popupId = PopupId::None;
         career().condition = static_cast<i16>(c.condition);
         career().age = static_cast<i16>(c.finalSeason ? career().retirementAge : 18);
         world().saved.leagueDay = static_cast<i16>(lastDay() + c.dayAfterLast);
@@ -138,23 +136,24 @@ struct InjuryCase {
     int day;
     int condition;
     bool tutorialSeen;
-    int popup;  // 0: none, -1: one of the two injury windows
+    PopupId popup;  // None: none
+    bool injured = false;  // one of the two injury windows
 };
 
 TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
     const InjuryCase cases[] = {
-        {"after a match, day 2", ScreenId::Match, 2, 100, true, -1},
-        {"after a match, day 28", ScreenId::Match, 28, 100, true, -1},
-        {"after a match, day 1", ScreenId::Match, 1, 100, true, 0},
-        {"after a match, day 29", ScreenId::Match, 29, 100, true, 0},
-        {"from another screen", ScreenId::Training, 10, 100, true, 0},
-        {"bad condition window chosen first", ScreenId::Match, 10, 45, true, kPopupBadCondition},
-        {"tutorial chosen first", ScreenId::Match, 10, 100, false, 3},
+        {"after a match, day 2", ScreenId::Match, 2, 100, true, PopupId::None, true},
+        {"after a match, day 28", ScreenId::Match, 28, 100, true, PopupId::None, true},
+        {"after a match, day 1", ScreenId::Match, 1, 100, true, PopupId::None},
+        {"after a match, day 29", ScreenId::Match, 29, 100, true, PopupId::None},
+        {"from another screen", ScreenId::Training, 10, 100, true, PopupId::None},
+        {"bad condition window chosen first", ScreenId::Match, 10, 45, true, PopupId::BadCondition},
+        {"tutorial chosen first", ScreenId::Match, 10, 100, false, PopupId::Tutorial},
     };
     const std::uint32_t seed = hurtingSeed(career().age);
     for (const InjuryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell().popupId = 0;
+        shell().popupId = PopupId::None;
         shell().prefs.tutorialSeen = c.tutorialSeen ? 1 : 0;
         shell().returnScreen = c.cameFrom;
         world().saved.leagueDay = static_cast<i16>(c.day);
@@ -162,27 +161,27 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
         rng.seed(seed);
         goToScreen(game(), ScreenId::CareerMain);
         EXPECT_EQ(shell().returnScreen, ScreenId::None);
-        if (c.popup >= 0) {
+        if (!c.injured) {
             EXPECT_EQ(shell().popupId, c.popup);
             EXPECT_EQ(career().condition, c.condition);
             continue;
         }
-        const int popup = shell().popupId;
-        ASSERT_TRUE(popup == kPopupSlight || popup == kPopupSerious) << popup;
-        const int low = popup == kPopupSlight ? 40 : 30;
+        const PopupId popup = shell().popupId;
+        ASSERT_TRUE(popup == PopupId::SlightInjury || popup == PopupId::SeriousInjury) << popupNumber(popup);
+        const int low = popup == PopupId::SlightInjury ? 40 : 30;
         EXPECT_GE(career().condition, low);
         EXPECT_LE(career().condition, low + 9);
 
         const int hurt = career().condition;
-        shell().popupId = 0;
+        shell().popupId = PopupId::None;
         rng.seed(seed);
         pressKey(key::F4);
-        EXPECT_EQ(shell().popupId, kPopupBadCondition) << "F4 enters again without a second injury";
+        EXPECT_EQ(shell().popupId, PopupId::BadCondition) << "F4 enters again without a second injury";
         EXPECT_EQ(career().condition, hurt);
     }
 
     // The way back from a match: the match screen, its report, a click on the report.
-    shell().popupId = 0;
+    shell().popupId = PopupId::None;
     shell().prefs.tutorialSeen = 1;
     career().condition = 100;
     world().saved.leagueDay = 5;
@@ -191,7 +190,8 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
     rng.seed(seed);
     click(300, 300);
     ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
-    EXPECT_TRUE(shell().popupId == kPopupSlight || shell().popupId == kPopupSerious) << shell().popupId;
+    EXPECT_TRUE(shell().popupId == PopupId::SlightInjury || shell().popupId == PopupId::SeriousInjury)
+        << popupNumber(shell().popupId);
 }
 
 // Draws the condition word area as the screen should show it, to compare with the real frame.

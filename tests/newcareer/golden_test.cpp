@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "career/title_screen.h"
 #include "engine/picture_io.h"
 #include "play_fixture.h"
 
@@ -119,7 +120,7 @@ TEST_F(Golden, TitleNewCareerPagesAndMainScreen) {
     clickItem(1);
     ASSERT_TRUE(holdItemUntil(5, [this] { return career().handling == 50; }));
     ASSERT_TRUE(holdItemUntil(6, [this] { return career().reflexes == 35; }));
-    ASSERT_TRUE(holdItemUntil(7, [this] { return game().creation.skillPool == 0; }));
+    ASSERT_TRUE(holdItemUntil(7, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     for (int i = 0; i < 6; ++i) clickItem(14, 400);
     kit.atTime(kit.nowMs() + 1, input::move(300, 220));  // holds the HANDLING label: its help panel
     kit.atTime(kit.nowMs() + 20, input::leftDown());

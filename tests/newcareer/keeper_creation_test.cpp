@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/keeper_creation.h"
+#include "career/keeper_creation.h"
 
 namespace sh {
 namespace {

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "career/title_screen.h"
 #include "play_fixture.h"
 #include "shell/main_loop.h"
-#include "world/keeper_creation.h"
+#include "career/keeper_creation.h"
 
 namespace sh {
 namespace {
@@ -24,9 +25,9 @@ class NewCareer : public test::PlayTest {};
 TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
     openTitle();
     clickItem(1);
-    ASSERT_EQ(shell().subState, 1);
+    ASSERT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation);
     EXPECT_EQ(shell().layout.itemCount, 17);
-    EXPECT_EQ(game().creation.skillPool, 30);
+    EXPECT_EQ(game().state<TitleState>().creation.skillPool, 30);
     const int retirementAge = career().retirementAge;
     EXPECT_GE(retirementAge, 34);
     EXPECT_LE(retirementAge, 42);
@@ -35,14 +36,14 @@ TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
     ASSERT_TRUE(holdItemUntil(6, [this] { return career().reflexes == 45; }));
     ASSERT_TRUE(holdItemUntil(7, [this] { return career().jumping == 30; }));
     clickItem(kNext);
-    EXPECT_EQ(shell().subState, 1) << "points are left: NEXT does nothing";
-    ASSERT_TRUE(holdItemUntil(8, [this] { return game().creation.skillPool == 0; }));
+    EXPECT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation) << "points are left: NEXT does nothing";
+    ASSERT_TRUE(holdItemUntil(8, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     EXPECT_EQ(career().charisma, 25);
     clickItem(kNextFace, 400);
     clickItem(kNextFace, 400);
     ASSERT_EQ(career().face, 2);
     clickItem(kNext);
-    ASSERT_EQ(shell().subState, 2);
+    ASSERT_EQ(game().state<TitleState>().page, TitlePage::NameAndClub);
     EXPECT_EQ(shell().layout.itemCount, 10);
 
     typeText("Jon Keeps");
@@ -93,7 +94,7 @@ TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
     EXPECT_EQ(world().players[0].squadStatus, Starting);
     EXPECT_EQ(world().players[club.squad[1]].squadStatus, Substitute);
     EXPECT_EQ(world().players[club.squad[2]].squadStatus, NotSelected);
-    EXPECT_EQ(shell().popupId, 3) << "a first start shows the tutorial";
+    EXPECT_EQ(shell().popupId, PopupId::Tutorial) << "a first start shows the tutorial";
     EXPECT_EQ(shell().layout.itemCount, 6);
     EXPECT_TRUE(shell().gameInProgress);
 }
@@ -121,7 +122,7 @@ TEST_F(NewCareer, HeldPlusButtonSpeedsUpAndStopsAt105) {
     EXPECT_EQ(handling[0], 5);
     EXPECT_EQ(handling[20], 105) << "21 steps";
     EXPECT_EQ(handling[23], 105) << "further steps do nothing";
-    EXPECT_EQ(game().creation.skillPool, 9);
+    EXPECT_EQ(game().state<TitleState>().creation.skillPool, 9);
     for (std::size_t k = 1; k < steps.size(); ++k) {
         const int delay = std::max(300 - 25 * static_cast<int>(k), 100);
         const std::uint32_t gap = steps[k] - steps[k - 1];
@@ -134,7 +135,7 @@ TEST_F(NewCareer, HeldPlusButtonSpeedsUpAndStopsAt105) {
     EXPECT_EQ(shell().layout.repeatDelay, 300) << "back to a slow start once let go";
     clickItem(kMinusReflexes, 400);
     EXPECT_EQ(career().reflexes, 0);
-    EXPECT_EQ(game().creation.skillPool, 9) << "a skill at 0 gives no point back";
+    EXPECT_EQ(game().state<TitleState>().creation.skillPool, 9) << "a skill at 0 gives no point back";
 }
 
 TEST_F(NewCareer, FaceArrowsWrapAndResetStartsOver) {
@@ -148,18 +149,18 @@ TEST_F(NewCareer, FaceArrowsWrapAndResetStartsOver) {
     clickItem(kPlusHandling, 400);
     clickItem(kPlusHandling, 400);
     ASSERT_EQ(career().face, 1);
-    ASSERT_EQ(game().creation.skillPool, 28);
+    ASSERT_EQ(game().state<TitleState>().creation.skillPool, 28);
     clickItem(kReset);
     EXPECT_EQ(career().face, 0);
     EXPECT_EQ(career().handling, 0);
-    EXPECT_EQ(game().creation.skillPool, 30);
+    EXPECT_EQ(game().state<TitleState>().creation.skillPool, 30);
 }
 
 TEST_F(NewCareer, AnotherNationalityClearsTheChosenClub) {
     openTitle();
     clickItem(1);
-    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().creation.skillPool == 9; }));
-    ASSERT_TRUE(holdItemUntil(6, [this] { return game().creation.skillPool == 0; }));
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().state<TitleState>().creation.skillPool == 9; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     clickItem(kNext);
     clickItem(kGermany);
     click(kRowX, rowY(1));
@@ -186,8 +187,8 @@ TEST_F(NewCareer, AnotherNationalityClearsTheChosenClub) {
 TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
     openTitle();
     clickItem(1);
-    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().creation.skillPool == 9; }));
-    ASSERT_TRUE(holdItemUntil(6, [this] { return game().creation.skillPool == 0; }));
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().state<TitleState>().creation.skillPool == 9; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     clickItem(kNext);
     clickItem(kEngland);
     ASSERT_GE(world().orderCount, 0);
@@ -207,7 +208,7 @@ TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
     }
     world().orderList[4] = world().orderList[0];
     clickItem(6);  // NETHERLAND
-    EXPECT_EQ(game().creation.startListRows, 4);
+    EXPECT_EQ(game().state<TitleState>().creation.startListRows, 4);
     click(kRowX, rowY(4));
     EXPECT_EQ(career().team, 0);
     click(kRowX, rowY(3));

@@ -1,3 +1,4 @@
+#include "career/title_screen.h"
 #include "play_fixture.h"
 
 #include <cstdlib>
@@ -39,14 +40,14 @@ void PlayTest::quickCareer() {
 
 void PlayTest::makeQuickKeeper() {
     clickItem(1);
-    ASSERT_EQ(shell().subState, 1) << "the new-career page";
+    ASSERT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation) << "the new-career page";
     ASSERT_TRUE(holdItemUntil(5, [this] { return career().handling == 40; }));
     ASSERT_TRUE(holdItemUntil(6, [this] { return career().reflexes == 40; }));
     ASSERT_TRUE(holdItemUntil(7, [this] { return career().jumping == 40; }));
-    ASSERT_TRUE(holdItemUntil(8, [this] { return game().creation.skillPool == 0; }));
+    ASSERT_TRUE(holdItemUntil(8, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     clickItem(14, 400);
     clickItem(16);
-    ASSERT_EQ(shell().subState, 2) << "the name/team page";
+    ASSERT_EQ(game().state<TitleState>().page, TitlePage::NameAndClub) << "the name/team page";
     clickItem(4);  // ENGLAND
     click(511, 200);
     clickItem(9);

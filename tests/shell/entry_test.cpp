@@ -2,7 +2,9 @@
 // never reloaded, and what the launcher draws from its picture. The pictures are small files made
 // here, each of one colour, so what lands on the screen can be told apart.
 
+#include "career/contract_screen.h"
 #include "engine/picture_io.h"
+#include "season/statistics_screen.h"
 #include "shell/input.h"
 #include "shell/launcher.h"
 #include "shell/main_loop.h"
@@ -89,6 +91,7 @@ TEST_F(Entry, EntryResetsHoverAndLayoutAndBuildsTheScreensItems) {
     goToScreen(game, ScreenId::Options);
     layout.hoveredItem = 4;
     layout.lastHoveredItem = 4;
+    game.state<ContractState>().page = 1;
     goToScreen(game, ScreenId::Contract);
     EXPECT_EQ(layout.hoveredItem, 0);
     EXPECT_EQ(layout.lastHoveredItem, -1);
@@ -96,25 +99,24 @@ TEST_F(Entry, EntryResetsHoverAndLayoutAndBuildsTheScreensItems) {
     EXPECT_EQ(layout.items[4].state, -1) << "options items beyond the contract's are inactive";
     EXPECT_EQ(layout.items[3].x, 527);
     EXPECT_EQ(layout.items[3].picture, 5);
-    EXPECT_EQ(game.shell.subState, 0);
+    EXPECT_EQ(game.state<ContractState>().page, 0) << "the entry starts on the contract page";
 
-    game.shell.subPage = 3;
+    game.state<StatisticsState>().page = 3;
     goToScreen(game, ScreenId::Training);
-    EXPECT_EQ(game.shell.subPage, 3) << "an entry that sets no page value leaves it";
+    EXPECT_EQ(game.state<StatisticsState>().page, 3) << "an entry leaves other screens' values alone";
     EXPECT_EQ(layout.itemCount, 4) << "and a screen that builds no layout keeps the count, all inactive";
     EXPECT_EQ(layout.items[1].state, -1);
 }
 
-// A screen file registers only what it has; the shell's own handlers stay.
-void drawReport(Game& game) { game.shell.subPage = 77; }
-const bool registered = registerScreen(ScreenId::MatchReport, {drawReport, nullptr, nullptr, nullptr});
-
-TEST_F(Entry, RegisteredHandlersJoinTheShellsOwn) {
-    ASSERT_TRUE(registered);
+// Every screen of the game is registered, and an id that is no screen is harmless.
+TEST_F(Entry, EveryScreenIsInTheTable) {
     const ScreenTable table = buildScreenTable();
-    EXPECT_EQ(table[ScreenId::MatchReport].draw, &drawReport);
-    EXPECT_EQ(table[ScreenId::MatchReport].input, &leaveForCareerMain);
-    EXPECT_EQ(table[ScreenId::Launcher].draw, &drawLauncher);
+    for (ScreenId id : {ScreenId::Launcher, ScreenId::Title, ScreenId::CareerMain, ScreenId::MatchReport,
+                        ScreenId::CareerEnd})
+        EXPECT_NE(table[id].input, nullptr) << screenIndex(id);
+    for (ScreenId id : {ScreenId::Options, ScreenId::Contract, ScreenId::Statistics, ScreenId::Match})
+        EXPECT_NE(table[id].enter, nullptr) << screenIndex(id);
+    EXPECT_EQ(table[ScreenId::Launcher].draw, launcherScreen().draw);
     EXPECT_EQ(handlersFor(table, static_cast<ScreenId>(11))->draw, nullptr) << "11 is no screen, but harmless";
     EXPECT_EQ(handlersFor(table, static_cast<ScreenId>(40)), nullptr);
     h.game->shell.currentScreen = static_cast<ScreenId>(40);
@@ -138,7 +140,7 @@ protected:
     }
     const Image& frame() {
         h.kit.beginFrame(0, 0, 0, 1, true);
-        drawLauncher(*h.game);
+        launcherScreen().draw(*h.game);
         return h.kit.screen();
     }
 };

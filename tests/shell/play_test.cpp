@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "career/title_screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
+#include "world/options_screen.h"
 #include "shell/screen_entry.h"
 #include "shell_fixture.h"
 
@@ -111,7 +113,7 @@ TEST_F(Play, StartOpensTheGameWindowOnTheTitleAndQuitWritesThePreferences) {
     EXPECT_FALSE(h.kit.isFullScreen());
     EXPECT_EQ(h.kit.windowTitle().rfind("Safe Hands 20", 0), 0u) << h.kit.windowTitle();
     EXPECT_EQ(shell().currentScreen, ScreenId::Title);
-    EXPECT_EQ(shell().subState, 0);
+    EXPECT_EQ(game().state<TitleState>().page, TitlePage::Menu);
 
     // Quit is item 3 of the title menu; whatever the layout file says, put it where we click.
     shell().layout.itemCount = 4;
@@ -157,16 +159,16 @@ TEST_F(Play, PopupsCloseOnAClickThatDoesNothingElseAndF1ReplacesThem) {
     };
     keyAt(soon(1), key::F1);
     runMain(6);
-    EXPECT_EQ(shell().popupId, 0) << "the title screen has no help";
+    EXPECT_EQ(shell().popupId, PopupId::None) << "the title screen has no help";
 
     goToScreen(game(), ScreenId::Options);
-    shell().popupId = 9;
+    shell().popupId = PopupId::GameSaved;
     keyAt(soon(1), key::F1);
     runMain(6);
-    EXPECT_EQ(shell().popupId, 11) << "F1 replaces the open popup with the screen's help";
+    EXPECT_EQ(shell().popupId, PopupId::OptionsHelp) << "F1 replaces the open popup with the screen's help";
     clickAt(soon(1), 300, 300);
     runMain(10);
-    EXPECT_EQ(shell().popupId, 0);
+    EXPECT_EQ(shell().popupId, PopupId::None);
     EXPECT_EQ(shell().prefs.tutorialSeen, 1);
     EXPECT_EQ(optionsClicks, 0) << "the closing click reached no input handler";
     clickAt(soon(1), 300, 300, 100);
@@ -177,15 +179,20 @@ TEST_F(Play, PopupsCloseOnAClickThatDoesNothingElseAndF1ReplacesThem) {
 TEST_F(Play, F4EntersTheCurrentScreenAgain) {
     startInTitle();
     optionsEntries = 0;
-    game().screens[ScreenId::Options].enter = [](Game&) { ++optionsEntries; };
+    static ScreenFn realEntry;
+    realEntry = game().screens[ScreenId::Options].enter;
+    game().screens[ScreenId::Options].enter = [](Game& g) {
+        ++optionsEntries;
+        realEntry(g);
+    };
     goToScreen(game(), ScreenId::Options);
-    EXPECT_EQ(shell().subPage, -1);
+    EXPECT_EQ(game().state<OptionsState>().selectedSlot, -1);
     EXPECT_EQ(shell().layout.itemCount, 15);
-    shell().subPage = 4;
+    game().state<OptionsState>().selectedSlot = 4;
     keyAt(soon(1), key::F4, 200);
     runMain(30);
     EXPECT_EQ(optionsEntries, 2) << "held F4 enters once per press";
-    EXPECT_EQ(shell().subPage, -1);
+    EXPECT_EQ(game().state<OptionsState>().selectedSlot, -1);
 }
 
 TEST_F(Play, F12SavesOnePictureAfterTheKeyIsReleased) {
@@ -229,7 +236,7 @@ TEST_F(Play, TitleMenuOpensKeeperCreationAndLoad) {
     std::strcpy(game().world.career.name, "Old Name");
     clickAt(soon(1), 400, 170);
     runMain(6);
-    EXPECT_EQ(shell().subState, 1) << "keeper creation";
+    EXPECT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation);
     EXPECT_EQ(layout.itemCount, 17);
     EXPECT_STREQ(game().world.career.name, "Goalkeeper Name") << "a new career was started";
 

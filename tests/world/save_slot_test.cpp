@@ -16,7 +16,7 @@
 #include "season/orderings.h"
 #include "season/season_end.h"
 #include "world/codes.h"
-#include "world/new_career.h"
+#include "career/new_career.h"
 #include "world/rng.h"
 #include "world/save_slot.h"
 

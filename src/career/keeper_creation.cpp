@@ -1,4 +1,4 @@
-#include "world/keeper_creation.h"
+#include "career/keeper_creation.h"
 
 namespace sh {
 

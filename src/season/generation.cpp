@@ -1,4 +1,4 @@
-#include "world/generation.h"
+#include "season/generation.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "sim/args.h"
+#include "tool/args.h"
 
 #include <charconv>
 #include <cstdint>

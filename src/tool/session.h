@@ -7,7 +7,7 @@
 #include <string>
 
 #include "career/career_main.h"
-#include "season/career_end.h"
+#include "career/career_session.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -42,8 +42,7 @@ private:
     Rng rng_;
     int difficulty_;
     CareerSession career_;
-    DayState day_;
-    MainEntryContext entry_;
+    MainEntryContext entry_;  // the shell values the career main screen's entry reads
 };
 
 }  // namespace sh::sim

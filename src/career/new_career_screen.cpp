@@ -1,23 +1,26 @@
 // The two new-career pages of the title screen: creating the keeper (skill points and a face),
 // then his name, nationality and first club, which starts the career on the career main screen.
-// The title menu itself is the shell's page 0.
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "career/keeper_creation.h"
+#include "career/new_career.h"
+#include "career/title_screen.h"
 #include "shell/input.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
 #include "world/codes.h"
-#include "world/keeper_creation.h"
 
 namespace sh {
 
 namespace {
 
-constexpr int kTitlePicture = 2;
+constexpr int kTitlePicture = kTitleSheet;
 
 // Keeper-creation page items (from data\GUI2b).
+constexpr int kCreationItems = 17;
 constexpr int kFirstMinus = 1, kFirstPlus = 5, kFirstLabel = 9;
 constexpr int kPreviousFace = 13, kNextFace = 14, kReset = 15, kNext = 16;
 constexpr int kCreationItemsDrawn = 15;  // items 0..14 are drawn faded
@@ -81,24 +84,15 @@ void drawSkillBars(Game& game) {
     }
 }
 
+TitleState& pages(Game& game) { return game.state<TitleState>(); }
+
 void drawSkillHelp(Game& game) {
-    const int help = game.creation.helpSkill;
+    const int help = pages(game).creation.helpSkill;
     if (help < 1 || help > kSkillCount) return;
     const Font& font = game.fonts.small;
     blitSheet(game, 380, 480, 634, 720, 0, 208);
     drawTextCentred(game.kit, font, kSkillHelp[help - 1].title, 0, 255, 225, 0);
     drawTextBox(game.kit, font, kSkillHelp[help - 1].text, 30, 220, 250, 0, 0, 4);
-}
-
-void drawCreationPage(Game& game) {
-    drawBackgroundAndPanel(game);
-    for (int i = 0; i < kCreationItemsDrawn; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.4f);
-    blitSheet(game, 651, 475, 1012, 540, 262, 393);
-    drawSkillBars(game);
-    drawNumberCentred(game.kit, game.fonts.large, game.creation.skillPool, 358, 422, 344, 0);
-    drawSmallFace(game);
-    drawHoverHighlight(game);
-    drawSkillHelp(game);
 }
 
 // The flags replace items 1..6, the start button item 9; 7 and 8 are left out.
@@ -119,40 +113,8 @@ void openSelectionPage(Game& game) {
     setSelectionItems(s.layout);
     s.text.textLength = 0;   // the first key typed replaces the default name
     s.text.pendingChar = 0;  // a key typed on the first page does not reach the name
-    s.subPage = 0;           // no club hovered
-    s.subState = 2;
-}
-
-void creationInput(Game& game) {
-    Shell& s = game.shell;
-    if (!s.buttonDown) {
-        s.layout.repeatDelay = kRepeatFirstDelayMs;
-        return;
-    }
-    Career& c = game.world.career;
-    KeeperCreation& page = game.creation;
-    const int item = s.layout.hoveredItem;
-    const bool repeatItem = (item >= kFirstMinus && item < kFirstLabel) || item == kPreviousFace || item == kNextFace;
-    if (repeatItem) {
-        if (!repeatStepDue(s.layout.repeatDelay, s.tickStamp, game.kit.nowMs())) return;
-        game.play(Effect::Click2);
-        if (item < kFirstPlus)
-            lowerSkill(c, page, item - kFirstMinus);
-        else if (item < kFirstLabel)
-            raiseSkill(c, page, item - kFirstPlus);
-        else if (item == kPreviousFace)
-            previousFace(c);
-        else
-            nextFace(c);
-    } else if (item >= kFirstLabel && item < kFirstLabel + kSkillCount) {
-        page.helpSkill = static_cast<i16>(item - kFirstLabel + 1);
-    } else if (item == kReset) {
-        resetKeeper(c, page);
-    } else if (item == kNext && page.skillPool == 0) {
-        game.play(Effect::Click);
-        waitButtonRelease(game);
-        openSelectionPage(game);
-    }
+    pages(game).hoveredClub = 0;
+    pages(game).page = TitlePage::NameAndClub;
 }
 
 void drawNameField(Game& game) {
@@ -181,9 +143,10 @@ void drawStartList(Game& game) {
     }
     drawTextCentred(kit, font, kNationNames[nation], kListLeft, kListRight, 168, 0);
     const int chosen = w.career.team;
-    const int hovered = game.shell.subPage;
-    for (int row = 0; row < game.creation.startListRows; ++row) {
-        const int team = startListTeam(w, game.creation, row);
+    const TitleState& title = pages(game);
+    const int hovered = title.hoveredClub;
+    for (int row = 0; row < title.creation.startListRows; ++row) {
+        const int team = startListTeam(w, title.creation, row);
         if (team <= 0 || team >= w.teamCount) continue;
         if (team == chosen)
             kit.fillRect(416, static_cast<float>(195 + 25 * row), 608, static_cast<float>(210 + 25 * row), 0.9f, 0, 0,
@@ -192,6 +155,56 @@ void drawStartList(Game& game) {
         drawTextCentred(kit, font, fieldText(w.teams[team].name, sizeof w.teams[team].name), kListLeft, kListRight,
                         197 + 25 * row, 0);
         kit.setTint(1, 1, 1, 1);
+    }
+}
+
+void startCareer(Game& game) {
+    startCareerAtTeam(game.world, game.world.career.team);
+    goToScreen(game, ScreenId::CareerMain);
+}
+
+}  // namespace
+
+void drawCreationPage(Game& game) {
+    drawBackgroundAndPanel(game);
+    for (int i = 0; i < kCreationItemsDrawn; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.4f);
+    blitSheet(game, 651, 475, 1012, 540, 262, 393);
+    drawSkillBars(game);
+    drawNumberCentred(game.kit, game.fonts.large, pages(game).creation.skillPool, 358, 422, 344, 0);
+    drawSmallFace(game);
+    drawHoverHighlight(game);
+    drawSkillHelp(game);
+}
+
+void creationInput(Game& game) {
+    Shell& s = game.shell;
+    if (!s.buttonDown) {
+        s.layout.repeatDelay = kRepeatFirstDelayMs;
+        return;
+    }
+    Career& c = game.world.career;
+    KeeperCreation& page = pages(game).creation;
+    const int item = s.layout.hoveredItem;
+    const bool repeatItem = (item >= kFirstMinus && item < kFirstLabel) || item == kPreviousFace || item == kNextFace;
+    if (repeatItem) {
+        if (!repeatStepDue(s.layout.repeatDelay, s.tickStamp, game.kit.nowMs())) return;
+        game.play(Effect::Click2);
+        if (item < kFirstPlus)
+            lowerSkill(c, page, item - kFirstMinus);
+        else if (item < kFirstLabel)
+            raiseSkill(c, page, item - kFirstPlus);
+        else if (item == kPreviousFace)
+            previousFace(c);
+        else
+            nextFace(c);
+    } else if (item >= kFirstLabel && item < kFirstLabel + kSkillCount) {
+        page.helpSkill = static_cast<i16>(item - kFirstLabel + 1);
+    } else if (item == kReset) {
+        resetKeeper(c, page);
+    } else if (item == kNext && page.skillPool == 0) {
+        game.play(Effect::Click);
+        waitButtonRelease(game);
+        openSelectionPage(game);
     }
 }
 
@@ -208,22 +221,18 @@ void drawSelectionPage(Game& game) {
     drawHoverHighlight(game);
 }
 
-void startCareer(Game& game) {
-    startCareerAtTeam(game.world, game.world.career.team);
-    goToScreen(game, ScreenId::CareerMain);
-}
-
 void selectionInput(Game& game) {
     Shell& s = game.shell;
     World& w = game.world;
     editText(game.kit, s.text, w.career.name, game.fonts.large, kNameMaxWidth, kNameMaxLength);
-    s.subPage = static_cast<i16>(startListTeam(w, game.creation, startListRowAt(s.pointerX, s.pointerY)));
+    TitleState& title = pages(game);
+    title.hoveredClub = static_cast<i16>(startListTeam(w, title.creation, startListRowAt(s.pointerX, s.pointerY)));
     if (!s.buttonDown) return;
     const int item = s.layout.hoveredItem;
     if (item >= 1 && item <= kLastNationButton) {
-        pickNationality(w, game.creation, item - 1);
-    } else if (s.subPage > 0) {
-        const i16 team = s.subPage;
+        pickNationality(w, title.creation, item - 1);
+    } else if (title.hoveredClub > 0) {
+        const i16 team = title.hoveredClub;
         game.play(Effect::Click);
         waitButtonRelease(game);
         w.career.team = team;
@@ -234,18 +243,14 @@ void selectionInput(Game& game) {
     }
 }
 
-// Every title entry starts from the menu with a fresh creation page behind it. A career begun
-// from here does not inherit the last career's warnings of the day.
-void enterTitlePages(Game& game) {
-    game.creation = KeeperCreation{};
-    game.day = DayState{};
-    game.shell.subPage = 0;
+void openNewCareer(Game& game) {
+    Shell& s = game.shell;
+    startNewCareer(game.world, game.rng, game.session);
+    char path[32];
+    std::snprintf(path, sizeof path, "data\\GUI%db", 2);
+    s.layout.itemCount = kCreationItems;
+    loadLayout(game.kit.programPath(path), s.layout);
+    pages(game).page = TitlePage::KeeperCreation;
 }
-
-const bool registered = registerTitlePage(1, {drawCreationPage, creationInput, nullptr, nullptr}) &&
-                        registerTitlePage(2, {drawSelectionPage, selectionInput, nullptr, nullptr}) &&
-                        registerScreen(ScreenId::Title, {nullptr, nullptr, enterTitlePages, nullptr});
-
-}  // namespace
 
 }  // namespace sh

@@ -1,7 +1,7 @@
-#include "world/new_career.h"
+#include "career/new_career.h"
 
+#include "season/generation.h"
 #include "season/orderings.h"
-#include "world/generation.h"
 
 namespace sh {
 

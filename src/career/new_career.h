@@ -3,7 +3,7 @@
 // generated; then a nationality and one of the five least famous clubs of its top division are
 // chosen and the user's goalkeeper takes the first keeper's place in that club.
 
-#include "season/career_end.h"
+#include "career/career_session.h"
 #include "world/rng.h"
 #include "world/world.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/args.h"
-#include "sim/commands.h"
+#include "tool/args.h"
+#include "tool/commands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sim/commands.h"
+#include "tool/commands.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,10 +6,10 @@
 #include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/season_end.h"
-#include "sim/args.h"
-#include "sim/career_run.h"
-#include "sim/session.h"
-#include "world/new_career.h"
+#include "tool/args.h"
+#include "tool/career_run.h"
+#include "tool/session.h"
+#include "career/new_career.h"
 
 namespace sh::sim {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "season/season_end.h"
-#include "sim/session.h"
+#include "tool/session.h"
 
 namespace sh::sim {
 

@@ -1,4 +1,4 @@
-#include "sim/session.h"
+#include "tool/session.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,7 +7,8 @@
 
 #include <unistd.h>
 
-#include "sim/args.h"
+#include "match/match_report.h"
+#include "tool/args.h"
 #include "world/save_slot.h"
 #include "world/world_data.h"
 
@@ -48,14 +49,14 @@ void Session::writeSave(const std::string& path) const {
 }
 
 void Session::enterCareerMain() {
-    entry_.returnScreen = 0;
+    entry_.returnScreen = ScreenId::None;
     sh::enterCareerMain(*world_, rng_, entry_, career_);
 }
 
-void Session::enterMatchReport() { world_->saved.relegated = 0; }
+void Session::enterMatchReport() { sh::enterMatchReport(*world_); }
 
 void Session::sitOutDay() {
-    sitOutMatchDay(*world_, rng_, day_, difficulty_);
+    sitOutMatchDay(*world_, rng_, career_, difficulty_);
     enterMatchReport();
     enterCareerMain();
 }

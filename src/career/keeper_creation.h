@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/new_career.h"
+#include "career/new_career.h"
 #include "world/world.h"
 
 namespace sh {

@@ -1,12 +1,12 @@
-#include "sim/career_run.h"
+#include "tool/career_run.h"
 
 #include <chrono>
 
 #include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/orderings.h"
-#include "sim/args.h"
-#include "world/new_career.h"
+#include "tool/args.h"
+#include "career/new_career.h"
 
 namespace sh::sim {
 
