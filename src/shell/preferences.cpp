@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "world/durable_file.h"
+
 namespace sh {
 
 namespace {
@@ -47,20 +49,9 @@ void readPreferences(const std::string& path, Preferences& prefs) {
 }
 
 bool writePreferences(const std::string& path, const Preferences& prefs) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "prefs: cannot write %s; preferences not saved\n", temp.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(&prefs, 1, sizeof prefs, f) == sizeof prefs;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
-        std::fprintf(stderr, "prefs: writing %s failed; the old file is kept\n", path.c_str());
-    }
-    return ok;
+    if (writeFileDurably(path, &prefs, sizeof prefs)) return true;
+    std::fprintf(stderr, "prefs: writing %s failed; the old file is kept\n", path.c_str());
+    return false;
 }
 
 }  // namespace sh

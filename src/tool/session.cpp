@@ -1,14 +1,12 @@
 #include "tool/session.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include <unistd.h>
-
 #include "match/match_report.h"
 #include "tool/args.h"
+#include "world/durable_file.h"
 #include "world/save_slot.h"
 #include "world/world_data.h"
 
@@ -36,16 +34,7 @@ void Session::loadSave(const std::string& path) {
 
 void Session::writeSave(const std::string& path) const {
     const std::vector<unsigned char> bytes = encodeSlot(*world_);
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) throw ToolError{"cannot write " + temp};
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-                         ::fsync(::fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        throw ToolError{"cannot write " + path};
-    }
+    if (!writeFileDurably(path, bytes.data(), bytes.size())) throw ToolError{"cannot write " + path};
 }
 
 void Session::enterCareerMain() {

@@ -7,10 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "world/durable_file.h"
 
 namespace sh {
 
@@ -217,43 +214,13 @@ void commit(const SlotImage& img, World& world) {
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
 
-// Flushes a written file to the disk so the rename never publishes a half-written slot.
-bool flushToDisk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
-#if defined(__unix__) || defined(__APPLE__)
-    if (::fsync(::fileno(f)) != 0) return false;
-#endif
-    return true;
-}
-
-void syncFolder(const fs::path& dir) {
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(dir.c_str(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)dir;
-#endif
-}
-
-bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = flushToDisk(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok;
-}
-
 }  // namespace
 
 std::string slotPath(const std::string& gameDir, int slot) {
     return (fs::path(gameDir) / "save" / ("slot" + std::to_string(slot))).string();
 }
 
-std::string slotTempPath(const std::string& gameDir, int slot) { return slotPath(gameDir, slot) + ".tmp"; }
+std::string slotTempPath(const std::string& gameDir, int slot) { return durableTempPath(slotPath(gameDir, slot)); }
 
 std::vector<unsigned char> encodeSlot(const World& world) {
     std::vector<unsigned char> bytes;
@@ -280,19 +247,12 @@ bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gam
     std::error_code ec;
     fs::create_directories(dir, ec);  // a fresh game folder may lack it; a failure shows below
 
-    const std::string temp = slotTempPath(gameDir, slot);
-    if (!writeFile(temp, encodeSlot(world))) {
-        std::fprintf(stderr, "save slot %d: could not write %s\n", slot, temp.c_str());
-        fs::remove(temp, ec);
+    const std::string path = slotPath(gameDir, slot);
+    const std::vector<unsigned char> bytes = encodeSlot(world);
+    if (!writeFileDurably(path, bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "save slot %d: could not write %s\n", slot, path.c_str());
         return false;
     }
-    fs::rename(temp, slotPath(gameDir, slot), ec);
-    if (ec) {
-        std::fprintf(stderr, "save slot %d: could not replace the slot: %s\n", slot, ec.message().c_str());
-        fs::remove(temp, ec);
-        return false;
-    }
-    syncFolder(dir);
     return true;
 }
 

@@ -138,9 +138,9 @@ TEST(LayoutFiles, TitleMenuGivesThreeButtons) {
     const auto items = readLikeTheGame(disk, 4);
     ASSERT_EQ(items.size(), 4u);
     std::string error;
-    const auto described = layoutgen::parseLayoutText(readText(SH_SOURCE_DIR "/assets/layouts/GUI2a.layout"), error);
-    ASSERT_TRUE(described.has_value()) << error;
-    EXPECT_EQ(items, *described);
+    const auto fromText = layoutgen::parseLayoutText(readText(SH_SOURCE_DIR "/assets/layouts/GUI2a.layout"), error);
+    ASSERT_TRUE(fromText.has_value()) << error;
+    EXPECT_EQ(items, *fromText);
     expectHotspotsUsable(items);
 }
 
@@ -150,9 +150,9 @@ TEST(LayoutFiles, KeeperCreationPageFitsWhatThePageDraws) {
     const auto items = readLikeTheGame(disk, 17);
     ASSERT_EQ(items.size(), 17u);
     std::string error;
-    const auto described = layoutgen::parseLayoutText(readText(SH_SOURCE_DIR "/assets/layouts/GUI2b.layout"), error);
-    ASSERT_TRUE(described.has_value()) << error;
-    EXPECT_EQ(items, *described);
+    const auto fromText = layoutgen::parseLayoutText(readText(SH_SOURCE_DIR "/assets/layouts/GUI2b.layout"), error);
+    ASSERT_TRUE(fromText.has_value()) << error;
+    EXPECT_EQ(items, *fromText);
     expectHotspotsUsable(items);
 
     // Skill rows: bars of up to 106 px start at x 465 on these rows; items 1-4 lower, 5-8 raise

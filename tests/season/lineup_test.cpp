@@ -73,7 +73,7 @@ TEST(ChooseLineUp, FullFormSquadGivesElevenStartersSixOnTheBenchFiveOut) {
 //  substitute keeper: positions 19, 7, 20 miss, then 1 with form 97 > 96.
 //  bench: F start 4 -> 8; D start 12 -> 21; D start 10 -> wraps to 3; D start 11 -> 6;
 //   F start 16 -> 17.
-TEST(ChooseLineUp, DrawsInTheDescribedOrder) {
+TEST(ChooseLineUp, DrawsInTheirOrder) {
     auto w = blankWorld();
     addTeam(*w, kTeam, 1, kFirst);
     for (int s = kFirstDefenderSlot; s < kSquadSize; ++s)

@@ -85,7 +85,7 @@ TEST(CreditScorers, NoGoalsNoDraws) {
 //  home events, target 28888%3=1: slot 17445%22=21, 7906%15=1: a knock.
 //  away events, target 31147%4=3: slots 11, 5, 13 with 30172%15=7, 19555%15=10, 29923%15=13:
 //   three cautions.
-TEST(SimulateMatch, DrawsInTheDescribedOrder) {
+TEST(SimulateMatch, DrawsInTheirOrder) {
     auto w = twoClubs();
     for (int s = 0; s < kSquadSize; ++s) {
         member(*w, kHome, s).role = Forward;
@@ -117,7 +117,7 @@ TEST(SimulateMatch, DrawsInTheDescribedOrder) {
     EXPECT_EQ(a.lost * 100 + a.points * 10 + a.goalsFor, 101);
     EXPECT_EQ(a.goalsAgainst, 2);
     EXPECT_EQ(booking.userResult, UserDidNotPlay) << "player 0 is not starting";
-    EXPECT_EQ(rng.next(), 27343) << "exactly the described number of draws";
+    EXPECT_EQ(rng.next(), 27343) << "exactly the number of draws the rules make";
 }
 
 TEST(ApplyResult, BooksTheUsersMatchFromHisSide) {
