@@ -3,6 +3,7 @@
 // safehands-sim, so both hand the same state to the same world steps.
 
 #include "season/match_day.h"
+#include "season/season_end.h"
 
 namespace sh {
 
@@ -10,7 +11,8 @@ struct CareerSession {
     // The notice that this is the final season shows once in a run of the game; a new career
     // clears it, loading one does not.
     bool retirementNoticeShown = false;
-    DayState day;  // the current league day: its reminders and the user's fixture
+    DayState day = {};  // the current league day: its reminders and the user's fixture
+    SeasonEndState seasonEnd = {};  // the season-end screen's page, offer row and terms
 };
 
 // The title screen's step: the once-a-day warnings of the next-match button start afresh, so a

@@ -60,8 +60,8 @@ void newCareer(Session& s, const NewCareerChoice& choice) {
     s.enterCareerMain();
 }
 
-SeasonEndState openSeasonEnd(Session& s) {
-    SeasonEndState state;
+SeasonEndState& openSeasonEnd(Session& s) {
+    SeasonEndState& state = s.career().seasonEnd;
     std::string verdict;
     closeSeason(s.world(), s.rng(), state, verdict);
     openOffersPage(s.world(), state);
@@ -78,8 +78,7 @@ bool decideSeasonEnd(Session& s, SeasonEndState& state, SeasonEndChoice choice, 
 }
 
 bool finishSeason(Session& s, SeasonEndChoice choice, int row) {
-    SeasonEndState state = openSeasonEnd(s);
-    return decideSeasonEnd(s, state, choice, row);
+    return decideSeasonEnd(s, openSeasonEnd(s), choice, row);
 }
 
 void runWholeCareer(const CareerRunOptions& o, std::FILE* out) {
@@ -107,7 +106,7 @@ void runWholeCareer(const CareerRunOptions& o, std::FILE* out) {
         const int position = finalPosition(w);
         i16 divisions[kTeamTableSize];
         for (int t = 0; t < kTeamTableSize; ++t) divisions[t] = w.teams[t].division;
-        SeasonEndState state = openSeasonEnd(s);
+        SeasonEndState& state = openSeasonEnd(s);
         int relegations = 0;
         for (int t = 0; t < w.teamCount; ++t)
             if (divisions[t] == TopDivision && w.teams[t].division == SecondDivision) ++relegations;

@@ -25,8 +25,9 @@ void newCareer(Session& s, const NewCareerChoice& choice);
 
 enum class SeasonEndChoice { Stay, Accept };
 
-// Entering the season end (closeSeason) and the press that opens its offers page.
-SeasonEndState openSeasonEnd(Session& s);
+// Entering the season end (closeSeason, as the screen's entry runs it) and the press that opens
+// its offers page. The state lives in the session.
+SeasonEndState& openSeasonEnd(Session& s);
 
 // Selects offer `row` (row 0 when staying), then stays or accepts it and enters the career main
 // screen. Returns false when staying is not allowed or the row holds no club; the world keeps
