@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shell/launcher.h"
+#include "shell/picture_regions.h"
 
 namespace sh {
 
@@ -89,31 +90,35 @@ void enterShellSteps(Game& game) {
     }
 }
 
+// The back button sits at the same place on the options and the contract screens.
+constexpr int kBackX = 5, kBackY = 29;
+
 }  // namespace
 
 void setOptionsItems(Layout& layout) {
     layout.itemCount = 15;
-    layout.setItem(1, 728, 189, 160, 32, 460, 26, 1, 1, 3);
-    layout.setItem(2, 728, 239, 160, 32, 460, 76, 1, 1, 3);
-    layout.setItem(3, 728, 289, 160, 32, 460, 126, 1, 1, 3);
-    layout.setItem(4, 818, 99, 92, 90, 5, 29, 1, 1, 3);
-    layout.setItem(5, 911, 98, 96, 97, 3, 349, 1, 1, 3);
-    layout.setItem(6, 983, 691, 26, 28, 466, 299, 1, 0, 3);
-    layout.setItem(7, 983, 719, 26, 28, 466, 329, 1, 0, 3);
-    layout.setItem(8, 983, 747, 26, 28, 473, 392, 1, 0, 3);
-    layout.setItem(9, 983, 775, 26, 28, 528, 392, 1, 0, 3);
-    layout.setItem(10, 983, 803, 26, 28, 581, 392, 1, 0, 3);
-    layout.setItem(11, 983, 831, 26, 28, 466, 229, 1, 1, 3);
-    layout.setItem(12, 983, 859, 26, 28, 586, 229, 1, 1, 3);
-    layout.setItem(13, 983, 887, 26, 28, 466, 269, 1, 1, 3);
-    layout.setItem(14, 983, 915, 26, 28, 586, 269, 1, 1, 3);
+    using namespace regions;
+    setRegionItem(layout, 1, M_LOAD, 460, 26, 1, 1, 3);
+    setRegionItem(layout, 2, M_SAVE, 460, 76, 1, 1, 3);
+    setRegionItem(layout, 3, M_DEL, 460, 126, 1, 1, 3);
+    setRegionItem(layout, 4, M_BACK, kBackX, kBackY, 1, 1, 3);
+    setRegionItem(layout, 5, M_EXIT, 3, 349, 1, 1, 3);
+    setRegionItem(layout, 6, M_MKFS, 466, 299, 1, 0, 3);
+    setRegionItem(layout, 7, M_MKARC, 466, 329, 1, 0, 3);
+    setRegionItem(layout, 8, M_MKEASY, 473, 392, 1, 0, 3);
+    setRegionItem(layout, 9, M_MKMED, 528, 392, 1, 0, 3);
+    setRegionItem(layout, 10, M_MKHARD, 581, 392, 1, 0, 3);
+    setRegionItem(layout, 11, M_MUSDN, 466, 229, 1, 1, 3);
+    setRegionItem(layout, 12, M_MUSUP, 586, 229, 1, 1, 3);
+    setRegionItem(layout, 13, M_SFXDN, 466, 269, 1, 1, 3);
+    setRegionItem(layout, 14, M_SFXUP, 586, 269, 1, 1, 3);
 }
 
 void setContractItems(Layout& layout) {
     layout.itemCount = 4;
-    layout.setItem(1, 818, 99, 92, 90, 5, 29, 1, 1, 3);
-    layout.setItem(2, 90, 922, 90, 90, 387, 383, 1, 1, 5);
-    layout.setItem(3, 180, 832, 90, 90, 527, 383, 1, 1, 5);
+    setRegionItem(layout, 1, regions::M_BACK, kBackX, kBackY, 1, 1, 3);
+    setRegionItem(layout, 2, regions::N_CBTN, 387, 383, 1, 1, 5);
+    setRegionItem(layout, 3, regions::N_COACH, 527, 383, 1, 1, 5);
 }
 
 void enterScreen(Game& game) {
