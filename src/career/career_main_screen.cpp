@@ -7,6 +7,7 @@
 #include "career/career_main.h"
 #include "season/fixtures.h"
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/screen_entry.h"
 #include "world/codes.h"
 
@@ -20,11 +21,11 @@ constexpr int kItemCount = 6;
 constexpr int kFullCondition = 100;
 
 void setMainItems(Layout& layout) {
-    layout.setItem(kNextMatch, 723, 0, 78, 79, 512, 77, 1, 1, kMainPicture);
-    layout.setItem(kTraining, 640, 0, 83, 84, 440, 166, 1, 1, kMainPicture);
-    layout.setItem(kStatistics, 801, 0, 91, 91, 386, 263, 1, 1, kMainPicture);
-    layout.setItem(kContract, 892, 0, 100, 98, 352, 368, 1, 1, kMainPicture);
-    layout.setItem(kOptions, 727, 91, 91, 91, 5, 28, 1, 1, kMainPicture);
+    setRegionItem(layout, kNextMatch, regions::M_NEXT, 512, 77, 1, 1, kMainPicture);
+    setRegionItem(layout, kTraining, regions::M_TRAIN, 440, 166, 1, 1, kMainPicture);
+    setRegionItem(layout, kStatistics, regions::M_STATS, 386, 263, 1, 1, kMainPicture);
+    setRegionItem(layout, kContract, regions::M_CONTR, 352, 368, 1, 1, kMainPicture);
+    setRegionItem(layout, kOptions, regions::M_OPTS, 5, 28, 1, 1, kMainPicture);
     layout.itemCount = kItemCount;
 }
 
@@ -49,14 +50,17 @@ const char* conditionWord(int condition) {
     return "Injured";
 }
 
-// The gauge shows rows 287 - 2c down to 262 of the strip, so its bottom stays at y 334. Below a
-// condition of 13 the strip is empty (the rows would run upside down into the next sprite); above
-// 100 (only a damaged save has that) it is full rather than reaching into the sprites above.
+// The gauge is the whole strip at full condition and loses two rows off its top per point below,
+// so its bottom stays at y 334. Below a condition of 13 the strip is empty (the rows would run
+// upside down into the next sprite); above 100 (only a damaged save has that) it is full rather
+// than reaching into the sprites above.
 void drawConditionBar(Game& game, int condition) {
-    const int shown = std::min(condition, kFullCondition);
-    const int top = 287 - 2 * shown;
-    if (top >= 262) return;
-    game.kit.blit(game.pictures[kMainPicture].picture, 640, static_cast<float>(top), 727, 262, 553, 359 - 2 * shown);
+    constexpr int fullX = 553, fullY = 159;  // where the full strip is drawn
+    const int cut = 2 * (kFullCondition - std::min(condition, kFullCondition));
+    Region gauge = regions::M_COND;
+    gauge.top += cut;
+    if (gauge.top >= gauge.bottom) return;
+    blitRegion(game.kit, game.pictures[kMainPicture].picture, gauge, fullX, fullY + cut);
 }
 
 void drawItemsFaded(Game& game) {
