@@ -7,6 +7,7 @@
 #include "career/career_main.h"
 #include "season/fixtures.h"
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/quick_help.h"
 #include "shell/screen_entry.h"
 #include "shell/sound.h"
@@ -16,17 +17,16 @@ namespace sh {
 
 namespace {
 
-constexpr int kMainPicture = kMainSheet;
 constexpr int kNextMatch = 1, kTraining = 2, kStatistics = 3, kContract = 4, kOptions = 5;
 constexpr int kItemCount = 6;
 constexpr int kFullCondition = 100;
 
 void setMainItems(Layout& layout) {
-    layout.setItem(kNextMatch, 723, 0, 78, 79, 512, 77, 1, 1, kMainPicture);
-    layout.setItem(kTraining, 640, 0, 83, 84, 440, 166, 1, 1, kMainPicture);
-    layout.setItem(kStatistics, 801, 0, 91, 91, 386, 263, 1, 1, kMainPicture);
-    layout.setItem(kContract, 892, 0, 100, 98, 352, 368, 1, 1, kMainPicture);
-    layout.setItem(kOptions, 727, 91, 91, 91, 5, 28, 1, 1, kMainPicture);
+    setRegionItem(layout, kNextMatch, regions::M_NEXT, 512, 77, 1, 1, kMainSheet);
+    setRegionItem(layout, kTraining, regions::M_TRAIN, 440, 166, 1, 1, kMainSheet);
+    setRegionItem(layout, kStatistics, regions::M_STATS, 386, 263, 1, 1, kMainSheet);
+    setRegionItem(layout, kContract, regions::M_CONTR, 352, 368, 1, 1, kMainSheet);
+    setRegionItem(layout, kOptions, regions::M_OPTS, 5, 28, 1, 1, kMainSheet);
     layout.itemCount = kItemCount;
 }
 
@@ -64,18 +64,21 @@ const char* conditionWord(int condition) {
     return "Injured";
 }
 
-// The gauge shows rows 287 - 2c down to 262 of the strip, so its bottom stays at y 334. Below a
-// condition of 13 the strip is empty (the rows would run upside down into the next sprite); above
-// 100 (only a damaged save has that) it is full rather than reaching into the sprites above.
+// The gauge is the whole strip at full condition and loses two rows off its top per point below,
+// so its bottom stays at y 334. Below a condition of 13 the strip is empty (the rows would run
+// upside down into the next sprite); above 100 (only a damaged save has that) it is full rather
+// than reaching into the sprites above.
 void drawConditionBar(Game& game, int condition) {
-    const int shown = std::min(condition, kFullCondition);
-    const int top = 287 - 2 * shown;
-    if (top >= 262) return;
-    game.kit.blit(game.pictures[kMainPicture].picture, 640, static_cast<float>(top), 727, 262, 553, 359 - 2 * shown);
+    constexpr int fullX = 553, fullY = 159;  // where the full strip is drawn
+    const int cut = 2 * (kFullCondition - std::min(condition, kFullCondition));
+    Region gauge = regions::M_COND;
+    gauge.top += cut;
+    if (gauge.top >= gauge.bottom) return;
+    blitRegion(game.kit, game.pictures[kMainSheet].picture, gauge, fullX, fullY + cut);
 }
 
 void drawItemsFaded(Game& game) {
-    const Picture& sheet = game.pictures[kMainPicture].picture;
+    const Picture& sheet = game.pictures[kMainSheet].picture;
     for (int i = 1; i < kItemCount; ++i) {
         const LayoutItem& it = game.shell.layout.items[i];
         game.kit.blitEx(sheet, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
@@ -118,7 +121,7 @@ void drawSummary(Game& game) {
 void drawMain(Game& game) {
     Kit& kit = game.kit;
     const Career& c = game.world.career;
-    drawPictureSlot(kit, game.pictures, kMainPicture, 0, 0, 1);
+    drawPictureSlot(kit, game.pictures, kMainSheet, 0, 0, 1);
     drawItemsFaded(game);
     drawConditionBar(game, c.condition);
     kit.setTint(0, 0, 0, 1);

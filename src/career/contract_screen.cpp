@@ -3,6 +3,7 @@
 // its hints; the pages come with the contract screen.
 
 #include "career/contract_screen.h"
+#include "shell/picture_regions.h"
 #include "shell/quick_help.h"
 #include "shell/screen_entry.h"
 
@@ -14,9 +15,9 @@ constexpr int kBack = 1, kContractPage = 2, kCoachPage = 3;
 
 void setContractItems(Layout& layout) {
     layout.itemCount = 4;
-    layout.setItem(1, 818, 99, 92, 90, 5, 29, 1, 1, 3);
-    layout.setItem(2, 90, 922, 90, 90, 387, 383, 1, 1, 5);
-    layout.setItem(3, 180, 832, 90, 90, 527, 383, 1, 1, 5);
+    setRegionItem(layout, kBack, regions::M_BACK, kBackButtonX, kBackButtonY, 1, 1, kMainSheet);
+    setRegionItem(layout, kContractPage, regions::N_CBTN, 387, 383, 1, 1, kSecondSheet);
+    setRegionItem(layout, kCoachPage, regions::N_COACH, 527, 383, 1, 1, kSecondSheet);
 }
 
 void enterContract(Game& game) {

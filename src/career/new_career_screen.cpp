@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "career/keeper_creation.h"
 #include "career/new_career.h"
 #include "career/title_screen.h"
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
 #include "world/codes.h"
@@ -16,8 +18,6 @@
 namespace sh {
 
 namespace {
-
-constexpr int kTitlePicture = kTitleSheet;
 
 // Keeper-creation page items (from data\GUI2b).
 constexpr int kCreationItems = 17;
@@ -48,31 +48,30 @@ constexpr SkillHelp kSkillHelp[kSkillCount] = {
      "A high charisma improves your relationships and encourages your team mates to play better.  It can also can bring you more sponsorships offers. \nDon't underestimate this skill as it can help your goalkeeper in several situations. "},
 };
 
-const Picture& sheet(const Game& game) { return game.pictures[kTitlePicture].picture; }
+const Picture& sheet(const Game& game) { return game.pictures[kTitleSheet].picture; }
 
-void blitSheet(Game& game, int left, int top, int right, int bottom, int x, int y) {
-    game.kit.blit(sheet(game), static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
-                  static_cast<float>(bottom), x, y);
-}
+void blitSheet(Game& game, const Region& region, int x, int y) { blitRegion(game.kit, sheet(game), region, x, y); }
 
 void drawItemFaded(Game& game, const LayoutItem& it, float alpha) {
     game.kit.blitEx(sheet(game), it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
                     static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, alpha);
 }
 
-// The small face of the title sheet: faces 1..4 on the upper row, 5..9 on the lower one.
+// The small faces of the title sheet, face 1 first.
+constexpr Region kSmallFaces[] = {regions::T_FACE1, regions::T_FACE2, regions::T_FACE3,
+                                  regions::T_FACE4, regions::T_FACE5, regions::T_FACE6,
+                                  regions::T_FACE7, regions::T_FACE8, regions::T_FACE9};
+static_assert(std::size(kSmallFaces) == kLastFace);
+
 void drawSmallFace(Game& game) {
     const int face = game.world.career.face;
     if (face < 1 || face > kLastFace) return;
-    if (face <= 4)
-        blitSheet(game, 651 + 73 * face, 227, 724 + 73 * face, 313, 135, 9);
-    else
-        blitSheet(game, 286 + 73 * face, 313, 359 + 73 * face, 398, 135, 9);
+    blitSheet(game, kSmallFaces[face - 1], 135, 9);
 }
 
 void drawBackgroundAndPanel(Game& game) {
-    drawPictureSlot(game.kit, game.pictures, kTitlePicture, 0, 0, 1);
-    blitSheet(game, 0, 480, 379, 766, 254, 103);
+    drawPictureSlot(game.kit, game.pictures, kTitleSheet, 0, 0, 1);
+    blitSheet(game, regions::T_PANEL, 254, 103);
 }
 
 // A skill bar is as long as the skill plus one pixel.
@@ -80,7 +79,9 @@ void drawSkillBars(Game& game) {
     Career& c = game.world.career;
     for (int s = 0; s < kSkillCount; ++s) {
         const int value = std::max<int>(skillOf(c, s), 0);
-        blitSheet(game, 380, 724, 381 + value, 736, 465, 211 + 27 * s);
+        Region bar = regions::T_BAR;
+        bar.right = bar.left + 1 + value;
+        blitSheet(game, bar, 465, 211 + 27 * s);
     }
 }
 
@@ -90,7 +91,7 @@ void drawSkillHelp(Game& game) {
     const int help = pages(game).creation.helpSkill;
     if (help < 1 || help > kSkillCount) return;
     const Font& font = game.fonts.small;
-    blitSheet(game, 380, 480, 634, 720, 0, 208);
+    blitSheet(game, regions::T_HELP, 0, 208);
     drawTextCentred(game.kit, font, kSkillHelp[help - 1].title, 0, 255, 225, 0);
     drawTextBox(game.kit, font, kSkillHelp[help - 1].text, 30, 220, 250, 0, 0, 4);
 }
@@ -98,13 +99,15 @@ void drawSkillHelp(Game& game) {
 // The flags replace items 1..6, the start button item 9; 7 and 8 are left out.
 void setSelectionItems(Layout& layout) {
     constexpr int rows[3] = {165, 217, 269};
+    constexpr Region flags[2][3] = {{regions::T_NAT1, regions::T_NAT2, regions::T_NAT3},
+                                    {regions::T_NAT4, regions::T_NAT5, regions::T_NAT6}};
     for (int k = 0; k < 3; ++k) {
-        layout.setItem(1 + k, 43 * k, 767, 43, 30, 290, rows[k], 1, 1, kTitlePicture);
-        layout.setItem(4 + k, 129 + 43 * k, 767, 43, 30, 350, rows[k], 1, 1, kTitlePicture);
+        setRegionItem(layout, 1 + k, flags[0][k], 290, rows[k], 1, 1, kTitleSheet);
+        setRegionItem(layout, 4 + k, flags[1][k], 350, rows[k], 1, 1, kTitleSheet);
     }
-    layout.setItem(7, 0, 0, 0, 0, 0, 0, -1, 0, kTitlePicture);
-    layout.setItem(8, 0, 0, 0, 0, 0, 0, -1, 0, kTitlePicture);
-    layout.setItem(kStartButton, 96, 798, 139, 32, 271, 340, 1, 1, kTitlePicture);
+    layout.setItem(7, 0, 0, 0, 0, 0, 0, -1, 0, kTitleSheet);
+    layout.setItem(8, 0, 0, 0, 0, 0, 0, -1, 0, kTitleSheet);
+    setRegionItem(layout, kStartButton, regions::T_START, 271, 340, 1, 1, kTitleSheet);
     layout.itemCount = kSelectionItemCount;
 }
 
@@ -168,7 +171,7 @@ void startCareer(Game& game) {
 void drawCreationPage(Game& game) {
     drawBackgroundAndPanel(game);
     for (int i = 0; i < kCreationItemsDrawn; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.4f);
-    blitSheet(game, 651, 475, 1012, 540, 262, 393);
+    blitSheet(game, regions::T_FOOT1, 262, 393);
     drawSkillBars(game);
     drawNumberCentred(game.kit, game.fonts.large, pages(game).creation.skillPool, 358, 422, 344, 0);
     drawSmallFace(game);
@@ -210,8 +213,8 @@ void creationInput(Game& game) {
 
 void drawSelectionPage(Game& game) {
     drawBackgroundAndPanel(game);
-    blitSheet(game, 651, 540, 1011, 610, 262, 390);
-    blitSheet(game, 651, 616, 1007, 872, 265, 123);
+    blitSheet(game, regions::T_FOOT2, 262, 390);
+    blitSheet(game, regions::T_LIST, 265, 123);
     for (int i = 1; i <= kLastNationButton; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.6f);
     drawSmallFace(game);
     drawNameField(game);

@@ -4,6 +4,7 @@
 
 #include "career/new_career.h"
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/screen_entry.h"
 #include "shell/sound.h"
 
@@ -28,7 +29,7 @@ void drawTitleMenu(Game& game) {
     Kit& kit = game.kit;
     drawPictureSlot(kit, game.pictures, kTitleSheet, 0, 0, 1);
     drawHoverHighlight(game);
-    kit.blit(game.pictures[2].picture, 651, 872, 1018, 948, 261, 390);
+    blitRegion(kit, game.pictures[kTitleSheet].picture, regions::T_CRED, 261, 390);
     kit.setTint(0, 0, 0, 1);
     drawTextBox(kit, game.fonts.small, kCreditsText, 270, 630, 412, 2, 0, 4);
 }

@@ -1,6 +1,7 @@
 #include "shell/launcher.h"
 
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 
 namespace sh {
 
@@ -23,16 +24,18 @@ void drawFaded(Game& game, const LayoutItem& it) {
 }
 
 void drawTick(Game& game, const LayoutItem& box) {
-    game.kit.blitBlended(game.pictures[kLauncherPicture].picture, 5, 305, 26, 328, box.x - 2, box.y - 8);
+    using regions::L_TICK;
+    game.kit.blitBlended(game.pictures[kLauncherPicture].picture, L_TICK.left, L_TICK.top, L_TICK.right, L_TICK.bottom, box.x - 2,
+                         box.y - 8);
 }
 
 void setLauncherItems(Layout& layout) {
     layout.itemCount = 6;
-    layout.setItem(1, 40, 310, 15, 15, 30, 195, 1, 1, 0);
-    layout.setItem(2, 40, 310, 15, 15, 30, 225, -1, -1, 0);
-    layout.setItem(3, 40, 310, 15, 15, 210, 195, 1, 1, 0);
-    layout.setItem(4, 40, 310, 15, 15, 210, 225, -1, -1, 0);
-    layout.setItem(5, 69, 304, 100, 30, 149, 257, 1, 1, 0);
+    setRegionItem(layout, 1, regions::L_BOX, 30, 195, 1, 1, kLauncherPicture);
+    setRegionItem(layout, 2, regions::L_BOX, 30, 225, -1, -1, kLauncherPicture);
+    setRegionItem(layout, 3, regions::L_BOX, 210, 195, 1, 1, kLauncherPicture);
+    setRegionItem(layout, 4, regions::L_BOX, 210, 225, -1, -1, kLauncherPicture);
+    setRegionItem(layout, 5, regions::L_START, 149, 257, 1, 1, kLauncherPicture);
 }
 
 void drawLauncher(Game& game) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/picture_regions.h"
 #include "shell/picture_slots.h"
 
 namespace sh {
@@ -78,8 +79,12 @@ PopupText popupText(PopupId id, const Career& career) {
 
 void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career) {
     const PopupText popup = popupText(id, career);
-    kit.fillRect(165, 185, 485, 305, 0, 0, 0, 0.4f);
-    kit.blit(slots[kSecondSheet].picture, 270, 904, 590, 1024, 160, 180);
+    using regions::N_POPUP;
+    constexpr int x = 160, y = 180, shadowOffset = 5;
+    constexpr Region shadow{x + shadowOffset, y + shadowOffset, x + shadowOffset + N_POPUP.width(),
+                            y + shadowOffset + N_POPUP.height()};
+    kit.fillRect(shadow.left, shadow.top, shadow.right, shadow.bottom, 0, 0, 0, 0.4f);
+    blitRegion(kit, slots[kSecondSheet].picture, N_POPUP, x, y);
     drawTextCentred(kit, small, popup.title, 0, 640, 188, 0);
     drawTextBox(kit, small, popup.text, 170, 465, 210, 0, 0, 3);
 }

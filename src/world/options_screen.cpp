@@ -4,6 +4,7 @@
 
 #include "world/options_screen.h"
 #include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/quick_help.h"
 #include "shell/screen_entry.h"
 
@@ -12,24 +13,25 @@ namespace sh {
 namespace {
 
 constexpr int kLoad = 1, kSave = 2, kDelete = 3, kBack = 4, kExit = 5, kWindowed = 6, kArcade = 7;
-constexpr int kEasy = 8, kMedium = 9, kHard = 10;
+constexpr int kEasy = 8, kMedium = 9, kHard = 10, kMusicDown = 11, kMusicUp = 12, kEffectsDown = 13, kEffectsUp = 14;
 
 void setOptionsItems(Layout& layout) {
+    using namespace regions;
     layout.itemCount = 15;
-    layout.setItem(1, 728, 189, 160, 32, 460, 26, 1, 1, 3);
-    layout.setItem(2, 728, 239, 160, 32, 460, 76, 1, 1, 3);
-    layout.setItem(3, 728, 289, 160, 32, 460, 126, 1, 1, 3);
-    layout.setItem(4, 818, 99, 92, 90, 5, 29, 1, 1, 3);
-    layout.setItem(5, 911, 98, 96, 97, 3, 349, 1, 1, 3);
-    layout.setItem(6, 983, 691, 26, 28, 466, 299, 1, 0, 3);
-    layout.setItem(7, 983, 719, 26, 28, 466, 329, 1, 0, 3);
-    layout.setItem(8, 983, 747, 26, 28, 473, 392, 1, 0, 3);
-    layout.setItem(9, 983, 775, 26, 28, 528, 392, 1, 0, 3);
-    layout.setItem(10, 983, 803, 26, 28, 581, 392, 1, 0, 3);
-    layout.setItem(11, 983, 831, 26, 28, 466, 229, 1, 1, 3);
-    layout.setItem(12, 983, 859, 26, 28, 586, 229, 1, 1, 3);
-    layout.setItem(13, 983, 887, 26, 28, 466, 269, 1, 1, 3);
-    layout.setItem(14, 983, 915, 26, 28, 586, 269, 1, 1, 3);
+    setRegionItem(layout, kLoad, M_LOAD, 460, 26, 1, 1, kMainSheet);
+    setRegionItem(layout, kSave, M_SAVE, 460, 76, 1, 1, kMainSheet);
+    setRegionItem(layout, kDelete, M_DEL, 460, 126, 1, 1, kMainSheet);
+    setRegionItem(layout, kBack, M_BACK, kBackButtonX, kBackButtonY, 1, 1, kMainSheet);
+    setRegionItem(layout, kExit, M_EXIT, 3, 349, 1, 1, kMainSheet);
+    setRegionItem(layout, kWindowed, M_MKFS, 466, 299, 1, 0, kMainSheet);
+    setRegionItem(layout, kArcade, M_MKARC, 466, 329, 1, 0, kMainSheet);
+    setRegionItem(layout, kEasy, M_MKEASY, 473, 392, 1, 0, kMainSheet);
+    setRegionItem(layout, kMedium, M_MKMED, 528, 392, 1, 0, kMainSheet);
+    setRegionItem(layout, kHard, M_MKHARD, 581, 392, 1, 0, kMainSheet);
+    setRegionItem(layout, kMusicDown, M_MUSDN, 466, 229, 1, 1, kMainSheet);
+    setRegionItem(layout, kMusicUp, M_MUSUP, 586, 229, 1, 1, kMainSheet);
+    setRegionItem(layout, kEffectsDown, M_SFXDN, 466, 269, 1, 1, kMainSheet);
+    setRegionItem(layout, kEffectsUp, M_SFXUP, 586, 269, 1, 1, kMainSheet);
 }
 
 void enterOptions(Game& game) {
