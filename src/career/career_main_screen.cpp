@@ -143,7 +143,7 @@ void mainInput(Game& game) {
     Shell& s = game.shell;
     const int item = s.layout.hoveredItem;
     if (!s.buttonDown || item < kNextMatch || item > kOptions) return;
-    waitButtonRelease(game);
+    waitButtonRelease(game);  // this screen clicks on the release
     game.play(Effect::Click);
     switch (item) {
         case kNextMatch: pressNextMatchButton(game); break;

@@ -205,8 +205,7 @@ void creationInput(Game& game) {
     } else if (item == kReset) {
         resetKeeper(c, page);
     } else if (item == kNext && page.skillPool == 0) {
-        game.play(Effect::Click);
-        waitButtonRelease(game);
+        acceptClick(game);
         openSelectionPage(game);
     }
 }
@@ -236,12 +235,10 @@ void selectionInput(Game& game) {
         pickNationality(w, title.creation, item - 1);
     } else if (title.hoveredClub > 0) {
         const i16 team = title.hoveredClub;
-        game.play(Effect::Click);
-        waitButtonRelease(game);
+        acceptClick(game);
         w.career.team = team;
     } else if (item == kStartButton && w.career.team > 0) {
-        game.play(Effect::Click);
-        waitButtonRelease(game);
+        acceptClick(game);
         startCareer(game);
     }
 }

@@ -38,8 +38,7 @@ void titleMenuInput(Game& game) {
     Shell& s = game.shell;
     const int item = s.layout.hoveredItem;
     if (!s.buttonDown || item < kNewCareer || item > kQuit) return;
-    game.play(Effect::Click);
-    waitButtonRelease(game);
+    acceptClick(game);
     switch (item) {
         case kNewCareer: openNewCareer(game); break;
         case kLoad:

@@ -52,6 +52,11 @@ void waitButtonRelease(Game& game) {
     while (game.kit.isLeftButtonDown()) game.kit.waitMs(kPumpStepMs, true);
 }
 
+void acceptClick(Game& game) {
+    game.play(Effect::Click);
+    waitButtonRelease(game);
+}
+
 void drawHoverHighlight(Game& game) {
     Shell& s = game.shell;
     s.buttonDown = game.kit.isLeftButtonDown();
@@ -67,8 +72,7 @@ void drawQuickHelp(Game& game) { drawTextCentred(game.kit, game.fonts.small, qui
 
 void leaveOnClick(Game& game, ScreenId next) {
     if (!game.shell.buttonDown) return;
-    game.play(Effect::Click);
-    waitButtonRelease(game);
+    acceptClick(game);
     goToScreen(game, next);
 }
 

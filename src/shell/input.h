@@ -20,6 +20,9 @@ void handleInput(Game& game);
 // Pumps window messages until the left button is up, so that one press acts once.
 void waitButtonRelease(Game& game);
 
+// The press a handler acts on: the click sound, then the wait for the button's release.
+void acceptClick(Game& game);
+
 // Lights the hovered item by copying its lit region over the screen.
 void drawHoverHighlight(Game& game);
 

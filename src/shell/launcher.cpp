@@ -60,8 +60,7 @@ void launcherInput(Game& game) {
     Shell& s = game.shell;
     const int hovered = s.layout.hoveredItem;
     if (!s.buttonDown || hovered < 1 || hovered > kStartButton) return;
-    game.play(Effect::Click);
-    waitButtonRelease(game);
+    acceptClick(game);
     if (hovered == kStartButton) {
         s.launcherDone = true;
         s.quitRequested = false;

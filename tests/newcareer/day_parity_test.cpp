@@ -1,0 +1,81 @@
+// The game and safehands-sim run the same world steps: days sat out by clicking through the
+// headless game and the same days through `safehands-sim advance` leave the same save bytes.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "play_fixture.h"
+#include "shell/screen_entry.h"
+#include "world/save_slot.h"
+
+namespace sh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNextMatch = 1;
+constexpr std::uint32_t kSeed = 4242, kClock = 987654;
+constexpr int kDays = 3;
+
+void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<unsigned char> readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DayParity : public test::PlayTest {
+protected:
+    // The career main screen's message window closed by a click that does nothing else.
+    void closeWindow() {
+        ASSERT_NE(shell().popupId, PopupId::None);
+        click(300, 120);
+        ASSERT_EQ(shell().popupId, PopupId::None);
+    }
+};
+
+TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
+    quickCareer();
+    closeWindow();  // the tutorial of a first start
+    career().condition = 10;  // unfit: every next-match click sits the day out
+    const fs::path dir = folder.path();
+    writeBytes(dir / "before", encodeSlot(world()));
+
+    rng.seed(kSeed);
+    rng.setClock([] { return kClock; });
+    goToScreen(game(), ScreenId::CareerMain);
+    for (int day = 0; day < kDays; ++day) {
+        closeWindow();  // bad physical condition
+        clickItem(kNextMatch);
+        ASSERT_EQ(shell().currentScreen, ScreenId::MatchReport) << "day " << day;
+        click(300, 300);
+        ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain) << "day " << day;
+    }
+    ASSERT_LT(career().condition, 50) << "the keeper stayed unfit, so every day was sat out";
+
+    const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim advance --data " + SH_GAME_DIR +
+                                " --in " + (dir / "before").string() + " --seed " + std::to_string(kSeed) +
+                                " --clock " + std::to_string(kClock) + " --days " + std::to_string(kDays) +
+                                " --sit-out --out " + (dir / "after").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+
+    const std::vector<unsigned char> game = encodeSlot(world());
+    const std::vector<unsigned char> tool = readBytes(dir / "after");
+    ASSERT_EQ(tool.size(), game.size());
+    std::size_t firstDifference = 0;
+    while (firstDifference < game.size() && game[firstDifference] == tool[firstDifference]) ++firstDifference;
+    EXPECT_EQ(firstDifference, game.size()) << "the saves differ from byte " << firstDifference;
+}
+
+}  // namespace
+}  // namespace sh
