@@ -2,7 +2,7 @@
 // The table of screen handlers by ScreenId. The launcher is the shell's own; every other screen
 // file registers its handlers at start-up with a line such as
 //
-//     const bool registered = sh::registerScreen(sh::ScreenId::Options, optionsScreen());
+//     const bool registered = registerScreen(ScreenId::Options, {.draw = drawOptions, .enter = enterOptions});
 //
 // so a new screen plugs in without the shell knowing it. A screen without handlers draws nothing
 // and ignores input.
