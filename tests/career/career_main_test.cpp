@@ -3,7 +3,7 @@
 #include "career/career_main.h"
 #include "season/career_end.h"
 #include "season/fixtures.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace sh {
 namespace {

@@ -2,10 +2,10 @@
 // warnings, the days sat out, the other career screens, the injury draw on entry and what the
 // summary shows.
 
-#include "play_fixture.h"
 #include "season/fixtures.h"
 #include "shell/font.h"
 #include "shell/screen_entry.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {

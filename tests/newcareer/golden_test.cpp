@@ -14,7 +14,7 @@
 
 #include "career/title_screen.h"
 #include "engine/picture_io.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {

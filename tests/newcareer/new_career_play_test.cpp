@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/title_screen.h"
-#include "play_fixture.h"
-#include "shell/main_loop.h"
 #include "career/keeper_creation.h"
+#include "career/title_screen.h"
+#include "shell/main_loop.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/screen_entry.h"
 #include "shell/screens.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "shell/popups.h"
 #include "shell/quick_help.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "shell/input.h"
 #include "shell/layout.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

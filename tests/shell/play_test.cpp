@@ -8,7 +8,7 @@
 #include "shell/main_loop.h"
 #include "world/options_screen.h"
 #include "shell/screen_entry.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

@@ -6,7 +6,7 @@
 #include "shell/main_loop.h"
 #include "shell/preferences.h"
 #include "shell/sound.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/font.h"
 #include "shell/text_entry.h"
 #include "shell/text_layout.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

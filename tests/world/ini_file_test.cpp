@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "ini_reference.h"
+#include "support/ini_reference.h"
 #include "world/ini_file.h"
 
 namespace sh {

@@ -1,4 +1,4 @@
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 #include <string_view>
 

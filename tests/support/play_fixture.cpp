@@ -1,9 +1,9 @@
-#include "career/title_screen.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "career/title_screen.h"
 #include "shell/main_loop.h"
 #include "world/world_data.h"
 
