@@ -1,6 +1,8 @@
 // Hotspots: which item the pointer hovers, when the "over" effect is due, the layout files' byte
 // rule, and the hover highlight.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "shell/input.h"

@@ -1,7 +1,10 @@
 // Headless play: the real start-up, launcher, game window and title menu driven by scripted
 // pointer moves, clicks and keys on the headless kit.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "career/title_screen.h"
 #include "shell/input.h"

@@ -1,6 +1,8 @@
 // The preferences record and file: start values, short and damaged files, the volume reset while
 // the tutorial has not been seen, and writing through a temporary file.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "shell/main_loop.h"

@@ -1,6 +1,8 @@
 // Text: widths with characters that have no glyph, centring, the text box's line cutting, and the
 // text entry field. The test glyph table advances every character by 5 pixels, lines are 10 high.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 

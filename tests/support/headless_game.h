@@ -1,50 +1,15 @@
 #pragma once
-// Small helpers shared by the shell tests: a throw-away game folder, a tiny glyph table whose
-// widths are easy to reason about, and a game on the headless kit.
+// A game on the headless kit in a throw-away game folder, and a tiny glyph table whose widths are
+// easy to reason about.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/headless_kit.h"
 #include "shell/game.h"
+#include "support/temp_folder.h"
 
 namespace sh::test {
-
-// A fresh folder under the system's temp folder, removed again at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shell-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-    void write(const std::string& name, const std::vector<unsigned char>& bytes) const {
-        std::ofstream out(file(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<unsigned char> read(const std::string& name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
-
-private:
-    std::string path_;
-};
 
 // Every glyph advances 5 pixels and is 5 x 10 pixels in the picture, laid out in one row; the
 // line height is 10. The table has letters, digits, space and the break marks, but no '#'.
