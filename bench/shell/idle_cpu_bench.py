@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, "@CMAKE_SOURCE_DIR@/tests/xvfb")
+sys.path.insert(0, "@CMAKE_SOURCE_DIR@/tests/support")
 import xvfb_session as xs  # noqa: E402
 
 GAME = "@SH_BENCH_GAME@"

@@ -9,19 +9,18 @@
 #include <vorbis/vorbisenc.h>
 
 #include "checks.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("sh_assets_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "gfx");
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "snd");
-    return dir;
-}
+// A game folder of the test's own with empty gfx/, data/ and snd/.
+struct GameFolder : sh::test::TempFolder {
+    GameFolder() : TempFolder("safehands-assets") {
+        for (const char* sub : {"gfx", "data", "snd"}) fs::create_directory(file(sub));
+    }
+};
 
 art::Region region(const std::string& file, const std::string& id, art::Rect r, const std::string& kind = "region",
                    const std::string& ref = "") {
@@ -111,7 +110,8 @@ TEST(PaintedSites, MustLineUpWithTheirLitCopy) {
 }
 
 TEST(PictureRules, SizeAlphaAndMissingFilesAreReported) {
-    const fs::path dir = freshDir("pictures");
+    const GameFolder folder;
+    const fs::path dir = folder.path();
     std::string error;
     art::Image opaque = buttonArt(40, 40);
     ASSERT_TRUE(art::writePng((dir / "gfx/gloves.png").string(), opaque, error));
@@ -186,7 +186,8 @@ TEST(LayoutFiles, RecordsMustReadOurRegionsAndSurviveTextMode) {
         {"0x1A byte", join(empty, endOfFile), 48, "byte 0x1A at offset 24"},
     };
     for (const Case& c : cases) {
-        const fs::path dir = freshDir("layout");
+        const GameFolder folder;
+        const fs::path dir = folder.path();
         std::ofstream(dir / "data/GUI2a", std::ios::binary)
             .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
         art::FileRule rule{"data/GUI2a", "layout", false, 0, 0, false, 0, 0, "fontsound", 0, 0, c.size};
@@ -249,7 +250,8 @@ void writeOgg(const fs::path& path, int rate, int channels, int ms) {
 }
 
 TEST(Sounds, LengthIsMeasuredInFramesWhateverTheChannels) {
-    const fs::path dir = freshDir("sounds");
+    const GameFolder folder;
+    const fs::path dir = folder.path();
     writeOgg(dir / "snd/mono.ogg", 22050, 1, 120);
     writeOgg(dir / "snd/stereo.ogg", 44100, 2, 120);
     std::ofstream(dir / "snd/text.ogg") << "not a sound";
@@ -313,7 +315,8 @@ TEST(Tables, OurRegionTableIsConsistent) {
 }
 
 TEST(Tables, ABrokenRowNamesItsLine) {
-    const fs::path dir = freshDir("csv");
+    const GameFolder folder;
+    const fs::path dir = folder.path();
     std::ofstream(dir / "r.csv") << "# comment\nfile,id,kind,l,t,r,b,ref,flags\ngfx/a.jpg,A,region,0,0,5,5,,\n"
                                     "gfx/a.jpg,B,region,0,0\n";
     std::vector<art::Region> regions;

@@ -7,12 +7,9 @@
 #include <fstream>
 
 #include "image_io.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("sh_art_" + name)).string();
-}
 
 // Columns of pure red and pure blue, one pixel wide: the worst case for chroma subsampling.
 art::Image stripes(int w, int h) {
@@ -27,7 +24,8 @@ art::Image stripes(int w, int h) {
 }
 
 TEST(PictureFiles, JpegKeepsOnePixelColourDetail) {
-    const std::string path = tempPath("stripes.jpg");
+    const sh::test::TempFolder folder("safehands-art");
+    const std::string path = folder.file("stripes.jpg");
     std::string error;
     ASSERT_TRUE(art::writeJpeg(path, stripes(32, 16), 96, error)) << error;
     art::Image back;
@@ -47,7 +45,8 @@ TEST(PictureFiles, TgaIsWrittenTopDownWithEightAlphaBits) {
     art::Image img = art::makeImage(3, 2, 0x10203040);
     img.at(2, 1)[0] = 200;
     img.at(0, 0)[3] = 0;
-    const std::string path = tempPath("pointer.tga");
+    const sh::test::TempFolder folder("safehands-art");
+    const std::string path = folder.file("pointer.tga");
     std::string error;
     ASSERT_TRUE(art::writeTga(path, img, error)) << error;
     art::TgaInfo info;
@@ -67,7 +66,8 @@ TEST(PictureFiles, BottomUpTgaIsTurnedTheRightWayUp) {
     const std::uint8_t bytes[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 32, 0x08,
                                   255, 0, 0, 255,   // bottom row: blue (stored B, G, R, A)
                                   0, 0, 255, 255};  // top row: red
-    const std::string path = tempPath("bottomup.tga");
+    const sh::test::TempFolder folder("safehands-art");
+    const std::string path = folder.file("bottomup.tga");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
     art::Image img;
     std::string error;
@@ -77,10 +77,11 @@ TEST(PictureFiles, BottomUpTgaIsTurnedTheRightWayUp) {
 }
 
 TEST(PictureFiles, DamagedFilesAreRefusedWithTheirName) {
+    const sh::test::TempFolder folder("safehands-art");
     const art::Image img = stripes(40, 30);
     for (const char* ext : {"png", "jpg", "tga"}) {
         SCOPED_TRACE(ext);
-        const std::string path = tempPath(std::string("damaged.") + ext);
+        const std::string path = folder.file(std::string("damaged.") + ext);
         std::string error;
         ASSERT_TRUE(art::writeImage(path, img, error)) << error;
         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 3);
@@ -91,7 +92,7 @@ TEST(PictureFiles, DamagedFilesAreRefusedWithTheirName) {
     }
     art::Image back;
     std::string error;
-    EXPECT_FALSE(art::readImage(tempPath("never-written.png"), back, error));
+    EXPECT_FALSE(art::readImage(folder.file("never-written.png"), back, error));
     EXPECT_NE(error.find("never-written.png"), std::string::npos);
 }
 

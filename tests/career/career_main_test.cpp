@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "career/career_main.h"
-#include "season/career_end.h"
 #include "season/fixtures.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace sh {
 namespace {
@@ -36,12 +37,19 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEightWit
         bool tutorialSeen;
         int condition;
         bool drawn;
+        PopupId window = PopupId::None;  // shown when no injury is drawn
     };
-    constexpr ScreenId match = ScreenId::Match, none = ScreenId::None;
-    const Case cases[] = {{match, 2, true, 80, true},    {match, 28, true, 80, true},  {match, 1, true, 80, false},
-                          {match, 29, true, 80, false},  {none, 10, true, 80, false},  {match, 10, false, 80, false},
-                          {match, 10, true, 45, false}};
+    constexpr ScreenId match = ScreenId::Match, none = ScreenId::None, training = ScreenId::Training;
+    const Case cases[] = {{match, 2, true, 80, true},
+                          {match, 28, true, 80, true},
+                          {match, 1, true, 80, false},
+                          {match, 29, true, 80, false},
+                          {none, 10, true, 80, false},
+                          {training, 10, true, 80, false},
+                          {match, 10, false, 80, false, PopupId::Tutorial},
+                          {match, 10, true, 45, false, PopupId::BadCondition}};
     for (const Case& c : cases) {
+        SCOPED_TRACE("return " + std::to_string(screenIndex(c.returnScreen)) + " day " + std::to_string(c.day));
         CareerSession session;
         w().saved.leagueDay = static_cast<i16>(c.day);
         w().career.condition = static_cast<i16>(c.condition);
@@ -49,9 +57,13 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEightWit
         rng_.seed(seed);
         MainEntryContext context{c.returnScreen, PopupId::None, c.tutorialSeen};
         enterCareerMain(w(), rng_, context, session);
-        EXPECT_EQ(rng_.state() != seed, c.drawn) << "return " << screenIndex(c.returnScreen) << " day " << c.day;
+        EXPECT_EQ(rng_.state() != seed, c.drawn);
         EXPECT_EQ(context.returnScreen, ScreenId::None);
-        if (!c.drawn) continue;
+        if (!c.drawn) {
+            EXPECT_EQ(context.popupId, c.window);
+            EXPECT_EQ(w().career.condition, c.condition);
+            continue;
+        }
         Rng r(seed);
         r.next();
         const bool serious = r.next() % 8 > 4;
@@ -97,14 +109,40 @@ TEST_F(CareerMain, NotSelectedWarningThenTheDayIsSatOut) {
     EXPECT_EQ(w().career.seasonStats[0].injuries, 0);
 }
 
-TEST_F(CareerMain, AnUnfitUserSitsOutAndCountsAnInjury) {
-    CareerSession session;
-    w().career.condition = 45;
-    w().saved.leagueDay = 3;
-    const NextMatchOutcome sat = pressNextMatch(w(), rng_, session, 1);
-    EXPECT_EQ(sat.screen, ScreenId::MatchReport);
-    EXPECT_EQ(w().saved.leagueDay, 4);
-    EXPECT_EQ(w().career.seasonStats[0].injuries, 1);
+// Where the button leads by the keeper's condition, the day against the last league day and the
+// season, with the days it plays and the injuries it counts. 50 is fit enough to play.
+TEST_F(CareerMain, NextMatchLeadsWhereTheDayAndSeasonSay) {
+    struct Case {
+        const char* name;
+        int condition;
+        int dayAfterLast;  // leagueDay - last league day
+        bool finalSeason;
+        ScreenId screen;
+        int daysPlayed;
+        int injuriesCounted;
+    };
+    const Case cases[] = {
+        {"fit, mid-season", 50, -10, false, ScreenId::Match, 0, 0},
+        {"unfit: the day is sat out at once", 49, -10, false, ScreenId::MatchReport, 1, 1},
+        {"unfit on the last day", 40, 0, false, ScreenId::SeasonEnd, 1, 1},
+        {"unfit after the last day", 40, 1, false, ScreenId::SeasonEnd, 0, 0},
+        {"season over", 100, 1, false, ScreenId::SeasonEnd, 0, 0},
+        {"final season over", 100, 1, true, ScreenId::CareerEnd, 0, 0},
+        {"final season, unfit on the last day", 30, 0, true, ScreenId::CareerEnd, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CareerSession session;
+        w().career.condition = static_cast<i16>(c.condition);
+        w().career.retirementAge = static_cast<i16>(c.finalSeason ? w().career.age : w().career.age + 5);
+        w().saved.leagueDay = static_cast<i16>(lastDay() + c.dayAfterLast);
+        const int day = w().saved.leagueDay, injuries = w().career.seasonStats[0].injuries;
+        const NextMatchOutcome o = pressNextMatch(w(), rng_, session, 1);
+        EXPECT_EQ(o.screen, c.screen);
+        EXPECT_EQ(o.popupId, PopupId::None);
+        EXPECT_EQ(w().saved.leagueDay - day, c.daysPlayed);
+        EXPECT_EQ(w().career.seasonStats[0].injuries - injuries, c.injuriesCounted);
+    }
 }
 
 TEST_F(CareerMain, AfterTheLastDayNoWarningAndNoFurtherDay) {
@@ -124,14 +162,6 @@ TEST_F(CareerMain, AfterTheLastDayNoWarningAndNoFurtherDay) {
         EXPECT_EQ(o.popupId, PopupId::None);
         EXPECT_EQ(w().saved.leagueDay, lastDay() + 1);
     }
-}
-
-TEST_F(CareerMain, SittingOutTheLastDayOfTheFinalSeasonEndsTheCareer) {
-    CareerSession session;
-    w().career.retirementAge = w().career.age;
-    w().career.condition = 30;
-    w().saved.leagueDay = static_cast<i16>(lastDay());
-    EXPECT_EQ(pressNextMatch(w(), rng_, session, 1).screen, ScreenId::CareerEnd);
 }
 
 TEST_F(CareerMain, RetirementNoticesAfterMatchesOfTheFinalSeason) {
@@ -160,23 +190,6 @@ TEST_F(CareerMain, RetirementNoticesAfterMatchesOfTheFinalSeason) {
     context = {ScreenId::None, PopupId::None, true};
     enterCareerMain(w(), rng_, context, session);  // not straight after a match
     EXPECT_EQ(context.popupId, PopupId::None);
-}
-
-TEST(CareerEnd, VerdictByTopTenSeasons) {
-    struct Case {
-        int topTen;
-        const char* start;
-    } cases[] = {{0, "Your bad career is over. After 16 years"}, {3, "Your career is over. After 16 years"},
-                 {6, "Your great career is over. After 16 years"}, {10, "Your exceptional career is over. After 16 years"}};
-    for (const Case& c : cases) {
-        auto w = test::makeLoadedWorld();
-        w->career.team = 7;
-        w->career.age = 34;
-        w->career.topTenSeasons = static_cast<i16>(c.topTen);
-        const std::string verdict = careerEndVerdict(*w);
-        EXPECT_EQ(verdict.rfind(c.start, 0), 0u) << verdict;
-        EXPECT_EQ(verdict.find("Club 7") != std::string::npos, c.topTen == 6);
-    }
 }
 
 }  // namespace

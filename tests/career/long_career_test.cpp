@@ -4,7 +4,7 @@
 #include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/season_end.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace sh {
 namespace {

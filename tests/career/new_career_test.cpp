@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "season/orderings.h"
-#include "test_world.h"
+#include "support/test_world.h"
 #include "career/new_career.h"
 
 namespace sh {

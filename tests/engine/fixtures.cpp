@@ -4,23 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <random>
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
 namespace sh::test {
-
-TempFolder::TempFolder(const std::string& name) {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);

@@ -2,7 +2,6 @@
 // Small pictures and sound files made by the tests themselves.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,20 +35,6 @@ inline Image solidImage(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8
     }
     return image;
 }
-
-// A fresh empty folder under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // 16-bit mono WAV of a sine at 440 Hz.

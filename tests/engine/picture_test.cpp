@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 #include "engine/picture_io.h"
 #include "fixtures.h"
+#include "support/temp_folder.h"
 
 namespace sh {
 namespace {
@@ -138,7 +140,7 @@ TEST_F(WrittenPictures, LoaderRefusesUnknownMissingAndMislabelled) {
     EXPECT_FALSE(loadPictureFile(folder.file("real.gif")));
     EXPECT_FALSE(loadPictureFile(folder.file("missing.png")));
     EXPECT_FALSE(loadPictureFile(folder.file("fake.jpg")));
-    EXPECT_FALSE(loadPictureFile(folder.path().string()));
+    EXPECT_FALSE(loadPictureFile(folder.path()));
 }
 
 TEST(Pictures, ScaleNearestPicksSourcePixels) {

@@ -5,6 +5,7 @@
 #include "engine/picture_io.h"
 #include "engine/sound_decode.h"
 #include "fixtures.h"
+#include "support/temp_folder.h"
 
 namespace sh {
 namespace {

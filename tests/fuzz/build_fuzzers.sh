@@ -7,7 +7,7 @@
 set -euo pipefail
 cxx=$1 src=$2 out=$3
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-       -fno-omit-frame-pointer -I "$src/src")
+       -fno-omit-frame-pointer -I "$src/src" -I "$src/tests")
 mkdir -p "$out/obj"
 
 objects=()

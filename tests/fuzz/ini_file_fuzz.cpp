@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../world/ini_reference.h"
+#include "support/ini_reference.h"
 #include "world/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "season/fixtures.h"
-#include "season_world.h"
+#include "support/season_world.h"
 
 namespace sh {
 

@@ -3,7 +3,7 @@
 #include "season/fixtures.h"
 #include "season/match_day.h"
 #include "season/match_result.h"
-#include "season_world.h"
+#include "support/season_world.h"
 #include "world/rng.h"
 
 namespace sh {

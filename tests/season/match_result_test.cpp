@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "season/match_result.h"
-#include "season_world.h"
+#include "support/season_world.h"
 #include "world/rng.h"
 
 namespace sh {

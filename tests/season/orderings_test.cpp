@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "season/orderings.h"
-#include "season_world.h"
+#include "support/season_world.h"
 #include "world/rng.h"
 
 namespace sh {

@@ -2,6 +2,10 @@
 // never reloaded, and what the launcher draws from its picture. The pictures are small files made
 // here, each of one colour, so what lands on the screen can be told apart.
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "career/contract_screen.h"
 #include "engine/picture_io.h"
 #include "season/statistics_screen.h"
@@ -10,7 +14,7 @@
 #include "shell/main_loop.h"
 #include "shell/screen_entry.h"
 #include "shell/screens.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

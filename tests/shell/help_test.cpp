@@ -1,14 +1,16 @@
 // Popup texts with their live values, each screen's F1 window and the quick-help rules of each
 // screen, read through the game's own screen table.
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "career/contract_screen.h"
 #include "career/training_screen.h"
 #include "season/statistics_screen.h"
-#include <functional>
-
 #include "shell/popups.h"
 #include "shell/quick_help.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

@@ -1,11 +1,13 @@
 // Hotspots: which item the pointer hovers, when the "over" effect is due, the layout files' byte
 // rule, and the hover highlight.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "shell/input.h"
 #include "shell/layout.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

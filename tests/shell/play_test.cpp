@@ -1,14 +1,17 @@
 // Headless play: the real start-up, launcher, game window and title menu driven by scripted
 // pointer moves, clicks and keys on the headless kit.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "career/title_screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "world/options_screen.h"
 #include "shell/screen_entry.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

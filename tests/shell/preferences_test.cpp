@@ -1,12 +1,14 @@
 // The preferences record and file: start values, short and damaged files, the volume reset while
 // the tutorial has not been seen, and writing through a temporary file.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "shell/main_loop.h"
 #include "shell/preferences.h"
 #include "shell/sound.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

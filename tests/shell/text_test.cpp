@@ -1,13 +1,15 @@
 // Text: widths with characters that have no glyph, centring, the text box's line cutting, and the
 // text entry field. The test glyph table advances every character by 5 pixels, lines are 10 high.
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 
 #include "shell/font.h"
 #include "shell/text_entry.h"
 #include "shell/text_layout.h"
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
 namespace sh {
 namespace {

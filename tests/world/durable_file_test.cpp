@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "world/durable_file.h"
 
 namespace sh {
@@ -52,16 +51,8 @@ Entry entryAt(const fs::path& path) {
 
 class DurableFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("sh_durable_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    const test::TempFolder folder_{"safehands-durable"};
+    const fs::path dir_ = folder_.path();
 };
 
 }  // namespace

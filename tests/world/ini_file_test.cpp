@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "ini_reference.h"
+#include "support/ini_reference.h"
+#include "support/temp_folder.h"
 #include "world/ini_file.h"
 
 namespace sh {
@@ -93,21 +90,17 @@ TEST(IniFile, TextIsCutAndNumbersReadLikeTheDataMeansThem) {
 }
 
 TEST(IniFile, MissingOrEmptyFileFailsEveryLookup) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ini_file_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string emptyPath = (dir / "empty.ini").string();
-    std::ofstream(emptyPath, std::ios::binary).close();
-    const std::string fullPath = (dir / "full.ini").string();
-    std::ofstream(fullPath, std::ios::binary) << "[1]\r\nN=Ok\r\n";
+    const test::TempFolder dir("safehands-ini");
+    dir.write("empty.ini", "");
+    dir.write("full.ini", "[1]\r\nN=Ok\r\n");
 
-    for (const std::string& path : {emptyPath, (dir / "missing.ini").string()}) {
+    for (const std::string& path : {dir.file("empty.ini"), dir.file("missing.ini")}) {
         const IniFile f = IniFile::load(path);
         EXPECT_TRUE(f.empty()) << path;
         EXPECT_EQ(f.find("1", "N"), std::nullopt);
         EXPECT_EQ(f.integer("1", "N"), 0);
     }
-    EXPECT_EQ(IniFile::load(fullPath).text("1", "N", 20), "Ok");
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(IniFile::load(dir.file("full.ini")).text("1", "N", 20), "Ok");
 }
 
 // Files built from pieces chosen to trip an index: repeated and nested headers, header texts in

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "season/match_day.h"
+#include "support/temp_folder.h"
 #include "season/orderings.h"
 #include "season/season_end.h"
 #include "world/codes.h"
@@ -139,16 +138,10 @@ i16 wordAt(const Bytes& b, std::size_t offset) {
 
 class SaveSlotTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        dir_ = (fs::temp_directory_path() /
-                ("sh_save_slot_" + std::to_string(::getpid()) + "_" + std::to_string(counter++))).string();
-        fs::remove_all(dir_);
-        fs::create_directories(fs::path(dir_) / "save");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directory(folder_.file("save")); }
 
-    std::string dir_;
+    const test::TempFolder folder_{"safehands-save-slot"};
+    const std::string dir_ = folder_.path();
 };
 
 }  // namespace

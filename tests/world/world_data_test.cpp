@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "support/temp_folder.h"
 #include "world/codes.h"
 #include "world/world_data.h"
 
@@ -29,21 +28,9 @@ std::string readBytes(const fs::path& path) {
     return s.str();
 }
 
-// A game folder of its own per test, removed afterwards.
-class DataFolder {
-public:
-    DataFolder() : root_(fs::temp_directory_path() / ("world_data_test_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(root_ / "data");
-    }
-    ~DataFolder() { fs::remove_all(root_); }
-    std::string dir() const { return root_.string(); }
-    void write(const std::string& relative, const std::string& bytes) const {
-        std::ofstream(root_ / relative, std::ios::binary) << bytes;
-    }
-
-private:
-    fs::path root_;
+// A game folder of its own per test with an empty data/, removed afterwards.
+struct DataFolder : test::TempFolder {
+    DataFolder() : TempFolder("safehands-world-data") { fs::create_directory(file("data")); }
 };
 
 struct TeamRow {
@@ -98,7 +85,7 @@ TEST(WorldData, KeyMissingFromItsSectionIsTakenFromTheNextSectionThatHasIt) {
     // Section 7 has no Fame; section 8 has none either, section 9 does.
     folder.write("data/teams.ini", teamFile({{7, {"Seven", "", "3", "2"}}, {8, {"Eight", "", "3", "2"}},
                                              {9, {"Nine", "77", "3", "2"}}}));
-    const Loaded l = load(folder.dir());
+    const Loaded l = load(folder.path());
     EXPECT_EQ(l.world->teams[7].fame, 77);
     EXPECT_EQ(l.world->teams[8].fame, 77);
     EXPECT_EQ(fieldText(l.world->teams[7].name, 30), "Seven");
@@ -110,7 +97,7 @@ TEST(WorldData, NamesFillThePoolsInFileOrderCutToTwentyCharacters) {
     folder.write("data/chinese-name.ini", nameFile({"Abcdefghijklmnopqrstuvwxy", "Li Wei"}));  // 2 of 19
     folder.write("data/east-name.ini", nameFile(std::vector<std::string>(70, "Jan")));     // more than 62
     folder.write("data/east-surname.ini", nameFile({"Kowalski"}));
-    const Loaded l = load(folder.dir());
+    const Loaded l = load(folder.path());
     const World& w = *l.world;
 
     EXPECT_FALSE(l.ok);  // most files are missing
@@ -137,7 +124,7 @@ TEST(WorldData, NamesFillThePoolsInFileOrderCutToTwentyCharacters) {
 
 TEST(WorldData, MissingFilesLeaveEmptyNamesAndSafeTeamsAndSayWhyOnce) {
     DataFolder folder;  // an empty data folder
-    const Loaded l = load(folder.dir());
+    const Loaded l = load(folder.path());
     EXPECT_FALSE(l.ok);
     EXPECT_EQ(lineCount(l.errors), 1) << l.errors;
     EXPECT_NE(l.errors.find("data/teams.ini"), std::string::npos);
@@ -171,7 +158,7 @@ TEST(WorldData, BadTeamValuesAreBroughtIntoSafeRangesWithOneLine) {
     for (int t = 120; t < 146; ++t) rows[t] = {"E" + std::to_string(t), "30", "4", "1"};
     DataFolder folder;
     folder.write("data/teams.ini", teamFile(rows));
-    const Loaded l = load(folder.dir());
+    const Loaded l = load(folder.path());
     const World& w = *l.world;
 
     struct Expect { int team, fame, nation, division; };
@@ -201,7 +188,7 @@ TEST(WorldData, BareLineFeedsAreToldOnce) {
     std::string text = teamFile({});
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     folder.write("data/teams.ini", text);
-    const Loaded l = load(folder.dir());
+    const Loaded l = load(folder.path());
     EXPECT_NE(l.errors.find("without CR"), std::string::npos) << l.errors;
 }
 

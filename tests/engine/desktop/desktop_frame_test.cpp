@@ -8,6 +8,7 @@
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
 #include "fixtures.h"
+#include "support/temp_folder.h"
 #include "scene.h"
 
 namespace sh {
@@ -29,12 +30,12 @@ class Desktop : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        test::writeScenePictures(folder.path().string());
+        test::writeScenePictures(folder.path());
     }
     Image headlessScene() {
         HeadlessKit headless;
         EXPECT_TRUE(headless.createWindow(640, 480, 16, true, "scene"));
-        EXPECT_TRUE(test::drawScene(headless, folder.path().string()));
+        EXPECT_TRUE(test::drawScene(headless, folder.path()));
         return headless.screen();
     }
     Image shot(Kit& kit, const std::string& name) {
@@ -47,9 +48,9 @@ protected:
 
 TEST_F(Desktop, FrameAgreesWithTheHeadlessBackend) {
     const Image expected = headlessScene();
-    auto kit = makeDesktopKit(folder.path().string());
+    auto kit = makeDesktopKit(folder.path());
     ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "Safe Hands test"));
-    ASSERT_TRUE(test::drawScene(*kit, folder.path().string()));
+    ASSERT_TRUE(test::drawScene(*kit, folder.path()));
     const Image drawn = shot(*kit, "back.png");  // mid-frame: the back buffer
     ASSERT_EQ(drawn.width, 640);
     ASSERT_EQ(drawn.height, 480);
@@ -68,9 +69,9 @@ TEST_F(Desktop, FrameAgreesWithTheHeadlessBackend) {
 // losing its picture, renders again, and screenshots between frames stay right throughout.
 TEST_F(Desktop, OnlyChangedFramesAreRendered) {
     const Image expected = headlessScene();
-    auto kit = makeDesktopKit(folder.path().string());
+    auto kit = makeDesktopKit(folder.path());
     ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "Safe Hands skip test"));
-    const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path().string());
+    const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path());
     ASSERT_TRUE(pictures.loaded());
     const auto frame = [&](Colour tint = {1, 0.5f, 0.5f, 1}) {
         test::drawScene(*kit, pictures, tint);
@@ -109,17 +110,17 @@ TEST_F(Desktop, TheWindowShowsEachChangedFrameInFull) {
     const Colour last{0.2f, 1, 0.3f, 1};
     HeadlessKit headless;
     ASSERT_TRUE(headless.createWindow(640, 480, 16, true, "scene"));
-    test::drawScene(headless, test::loadScenePictures(headless, folder.path().string()), last);
+    test::drawScene(headless, test::loadScenePictures(headless, folder.path()), last);
     const Image expected = headless.screen();
 
     for (const char* mode : {"copy", "swap"}) {
         SCOPED_TRACE(mode);
         setenv("SH_GL_PRESENT", mode, 1);
-        auto kit = makeDesktopKit(folder.path().string());
+        auto kit = makeDesktopKit(folder.path());
         const std::string title = std::string("Safe Hands ") + mode + " test";
         ASSERT_TRUE(kit->createWindow(640, 480, 16, true, title));
         unsetenv("SH_GL_PRESENT");
-        const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path().string());
+        const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path());
         ASSERT_TRUE(pictures.loaded());
         test::drawScene(*kit, pictures);
         kit->presentFrame(false, true);
@@ -146,7 +147,7 @@ TEST_F(Desktop, TheWindowShowsEachChangedFrameInFull) {
 // windows unreliably.)
 TEST_F(Desktop, PointerIsMappedIntoTheWindow) {
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool not installed";
-    auto kit = makeDesktopKit(folder.path().string());
+    auto kit = makeDesktopKit(folder.path());
     auto pointerAt = [&](int x, int y) {
         const std::string command = "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y);
         EXPECT_EQ(std::system(command.c_str()), 0);
@@ -180,7 +181,7 @@ TEST_F(Desktop, PointerIsMappedIntoTheWindow) {
 
 TEST_F(Desktop, KeysButtonsAndClose) {
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool not installed";
-    auto kit = makeDesktopKit(folder.path().string());
+    auto kit = makeDesktopKit(folder.path());
     ASSERT_TRUE(kit->createWindow(640, 480, 16, true, "keys"));
     std::vector<WindowEvent> events;
     kit->setEventCallback([&](const WindowEvent& e) {
@@ -209,7 +210,7 @@ TEST_F(Desktop, KeysButtonsAndClose) {
 TEST_F(Desktop, SoundsPlayOnTheDevice) {
     test::writeWav(folder.file("click.wav"), 22050, 2205);
     test::writeOgg(folder.file("theme.ogg"), 22050, 0.3);
-    auto kit = makeDesktopKit(folder.path().string());
+    auto kit = makeDesktopKit(folder.path());
     auto click = kit->createSound();
     auto music = kit->createSound();
     ASSERT_TRUE(click->loadSample(folder.file("click.wav"), 100, false, 2));

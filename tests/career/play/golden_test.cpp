@@ -14,7 +14,7 @@
 
 #include "career/title_screen.h"
 #include "engine/picture_io.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {
@@ -85,7 +85,8 @@ protected:
         const std::string recorded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (recorded != fingerprintOfInputs())
             GTEST_SKIP() << "the pictures, fonts or data changed since the golden pictures were made: look at the "
-                            "new frames (SH_UPDATE_GOLDEN=1 writes them into tests/newcareer/golden) and commit them";
+                            "new frames (SH_UPDATE_GOLDEN=1 writes them into "
+                         << SH_GOLDEN_DIR << ") and commit them";
     }
 
     void expectGolden(const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "season_world.h"
+#include "support/season_world.h"
 #include "world/lineup.h"
 #include "world/rng.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/title_screen.h"
-#include "play_fixture.h"
-#include "shell/main_loop.h"
 #include "career/keeper_creation.h"
+#include "career/title_screen.h"
+#include "shell/main_loop.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {
@@ -61,19 +61,7 @@ TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
     click(kRowX, rowY(3));
     const int team = career().team;
     ASSERT_GT(team, 0);
-
-    // The five offered clubs are the least famous of the English top division.
-    std::vector<int> offered(world().orderList, world().orderList + 5);
-    EXPECT_NE(std::find(offered.begin(), offered.end(), team), offered.end());
-    int mostFamousOffered = 0;
-    for (int t : offered) mostFamousOffered = std::max<int>(mostFamousOffered, world().teams[t].fame);
-    for (int t = 1; t < world().teamCount; ++t) {
-        const Team& other = world().teams[t];
-        if (other.nation != 4 || other.division != TopDivision) continue;
-        if (std::find(offered.begin(), offered.end(), t) == offered.end()) {
-            EXPECT_GE(other.fame, mostFamousOffered);
-        }
-    }
+    EXPECT_EQ(team, world().orderList[3]) << "the club of the row clicked";
 
     const int displaced = world().teams[team].squad[0];
     clickItem(kStartButton);
@@ -191,15 +179,11 @@ TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
     ASSERT_TRUE(holdItemUntil(6, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
     clickItem(kNext);
     clickItem(kEngland);
-    ASSERT_GE(world().orderCount, 0);
-    const int sixth = world().orderList[5];
-    for (int y : {rowY(5), 317, 320, 330}) {
-        click(kRowX, y);
-        EXPECT_EQ(career().team, 0) << "y " << y;
-    }
-    EXPECT_NE(sixth, 0) << "a sixth club exists";
-    click(kRowX, 187);
-    EXPECT_EQ(career().team, world().orderList[0]) << "the list's top edge belongs to row 0";
+    // Which pointer positions are rows is the rule test's table; the would-be sixth row, with a
+    // sixth club there to take, is not one.
+    ASSERT_NE(world().orderList[5], 0) << "a sixth club exists";
+    click(kRowX, rowY(5));
+    EXPECT_EQ(career().team, 0);
 
     // A nation with only four clubs in its top division offers four rows, not a stale fifth.
     for (int t = 1, kept = 0; t < world().teamCount; ++t) {

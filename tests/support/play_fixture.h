@@ -12,20 +12,14 @@
 
 #include "engine/headless_kit.h"
 #include "shell/game.h"
+#include "support/temp_folder.h"
 
 namespace sh::test {
 
 // A fresh folder with data/, gfx/ and snd/ linked from the build's game folder and an empty save/.
-class GameFolder {
+class GameFolder : public TempFolder {
 public:
     GameFolder();
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 class PlayTest : public ::testing::Test {

@@ -1,9 +1,8 @@
-#include "career/title_screen.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "career/title_screen.h"
 #include "shell/main_loop.h"
 #include "world/world_data.h"
 
@@ -11,17 +10,9 @@ namespace sh::test {
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder() {
-    std::string pattern = (fs::temp_directory_path() / "newcareer-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-    path_ = pattern;
-    for (const char* sub : {"data", "gfx", "snd"}) fs::create_directory_symlink(fs::path(SH_GAME_DIR) / sub, fs::path(path_) / sub);
-    fs::create_directory(fs::path(path_) / "save");
-}
-
-GameFolder::~GameFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
+GameFolder::GameFolder() : TempFolder("safehands-play") {
+    for (const char* sub : {"data", "gfx", "snd"}) fs::create_directory_symlink(fs::path(SH_GAME_DIR) / sub, file(sub));
+    fs::create_directory(file("save"));
 }
 
 void PlayTest::openTitle() {

@@ -1,6 +1,6 @@
 #pragma once
-// Small hand-built worlds for the season tests: every player starts as a teamless forward, so a
-// test has goalkeepers, squads and leagues only where it puts them.
+// Small hand-built worlds for the season and line-up tests: every player starts as a teamless
+// forward, so a test has goalkeepers, squads and leagues only where it puts them.
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "test_world.h"
+#include "support/test_world.h"
 #include "world/codes.h"
 #include "season/generation.h"
 

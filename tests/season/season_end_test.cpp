@@ -6,7 +6,7 @@
 
 #include "season/orderings.h"
 #include "season/season_end.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace sh {
 namespace {

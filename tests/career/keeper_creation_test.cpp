@@ -1,9 +1,10 @@
-// The keeper-creation rules at their edges: when a held button steps, how far a skill goes and
-// which pointer positions are start list rows.
+// The keeper-creation rules at their edges: when a held button steps, how far a skill goes, which
+// pointer positions are start list rows and which rows have a club.
 
 #include <gtest/gtest.h>
 
 #include "career/keeper_creation.h"
+#include "support/test_world.h"
 
 namespace sh {
 namespace {
@@ -67,6 +68,36 @@ TEST(StartList, RowsUnderThePointer) {
         {413, 200, -1}, {608, 200, -1}, {500, 186, -1}, {500, 321, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(startListRowAt(c.x, c.y), c.row) << c.x << "," << c.y;
+}
+
+// A row has a club only after a nationality is chosen and only within that nation's clubs: a
+// nation with four top-division clubs offers four rows, whatever the order list holds beyond them.
+TEST(StartList, RowsHaveClubsOnlyForTheChosenNationsClubs) {
+    Rng rng = test::fixedClockRng(41);
+    auto w = test::makeLoadedWorld();
+    CareerSession session;
+    startNewCareer(*w, rng, session);
+    KeeperCreation page;
+    EXPECT_EQ(startListTeam(*w, page, 0), 0) << "no nationality yet";
+
+    pickNationality(*w, page, 0);
+    ASSERT_EQ(page.startListRows, 5);
+    for (int row = 0; row < page.startListRows; ++row)
+        EXPECT_EQ(startListTeam(*w, page, row), w->orderList[row]) << row;
+    EXPECT_EQ(startListTeam(*w, page, page.startListRows), 0);
+    EXPECT_EQ(startListTeam(*w, page, -1), 0);
+
+    constexpr int kNetherland = 5, kClubs = 4;
+    for (int t = 1, kept = 0; t < w->teamCount; ++t) {
+        Team& club = w->teams[t];
+        if (club.nation == kNetherland + 1 && club.division == TopDivision && ++kept > kClubs)
+            club.division = SecondDivision;
+    }
+    pickNationality(*w, page, kNetherland);
+    ASSERT_EQ(page.startListRows, kClubs);
+    w->orderList[kClubs] = w->orderList[0];  // what a longer list left there
+    EXPECT_EQ(w->teams[startListTeam(*w, page, kClubs - 1)].nation, kNetherland + 1);
+    EXPECT_EQ(startListTeam(*w, page, kClubs), 0);
 }
 
 }  // namespace

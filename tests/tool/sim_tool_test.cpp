@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "season/fixtures.h"
+#include "support/temp_folder.h"
 #include "world/save_slot.h"
 #include "world/world.h"
 #include "world/world_data.h"
@@ -39,16 +38,7 @@ std::string readText(const fs::path& p) {
 
 class SimTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("sim_tool_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string path(const std::string& name) const { return folder_.file(name); }
 
     ToolRun run(const std::string& args) const {
         const std::string cmd = kTool + " " + args + " >" + path("stdout") + " 2>" + path("stderr");
@@ -88,14 +78,14 @@ protected:
     // The files left in the test folder besides the captured output.
     std::vector<std::string> leftovers() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) {
+        for (const auto& e : fs::directory_iterator(folder_.path())) {
             const std::string n = e.path().filename().string();
             if (n != "stdout" && n != "stderr") names.push_back(n);
         }
         return names;
     }
 
-    fs::path dir_;
+    const test::TempFolder folder_{"safehands-tool"};
 };
 
 TEST_F(SimTool, SameSeedAndClockGiveIdenticalBytes) {

@@ -2,10 +2,10 @@
 // warnings, the days sat out, the other career screens, the injury draw on entry and what the
 // summary shows.
 
-#include "play_fixture.h"
 #include "season/fixtures.h"
 #include "shell/font.h"
 #include "shell/screen_entry.h"
+#include "support/play_fixture.h"
 
 namespace sh {
 namespace {
@@ -84,15 +84,12 @@ struct NextMatchCase {
     int daysAdvanced;
 };
 
-TEST_F(CareerMain, NextMatchLeadsWhereTheDayAndSeasonSay) {
+// Every day, condition and season the button can meet is in the rule test; through the real
+// button, the two ends: the last day sat out before the season end, and the end of the career.
+TEST_F(CareerMain, NextMatchOpensTheSeasonEndAndTheCareerEnd) {
     const NextMatchCase cases[] = {
-        {"fit, mid-season", 100, -10, false, ScreenId::Match, 0},
-        {"unfit: the day is sat out at once", 40, -10, false, ScreenId::MatchReport, 1},
         {"unfit on the last day", 40, 0, false, ScreenId::SeasonEnd, 1},
-        {"unfit after the last day", 40, 1, false, ScreenId::SeasonEnd, 0},
-        {"season over", 100, 1, false, ScreenId::SeasonEnd, 0},
         {"final season over", 100, 1, true, ScreenId::CareerEnd, 0},
-        {"final season, unfit on the last day", 40, 0, true, ScreenId::CareerEnd, 1},
     };
     for (const NextMatchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,40 +127,40 @@ std::uint32_t hurtingSeed(int age) {
     }
 }
 
-struct InjuryCase {
+struct EntryCase {
     const char* name;
     ScreenId cameFrom;
-    int day;
-    int condition;
     bool tutorialSeen;
-    PopupId popup;  // None: none
+    PopupId open;          // the window open before the entry
+    PopupId shown;         // the window after it, unless injured
     bool injured = false;  // one of the two injury windows
 };
 
-TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
-    const InjuryCase cases[] = {
-        {"after a match, day 2", ScreenId::Match, 2, 100, true, PopupId::None, true},
-        {"after a match, day 28", ScreenId::Match, 28, 100, true, PopupId::None, true},
-        {"after a match, day 1", ScreenId::Match, 1, 100, true, PopupId::None},
-        {"after a match, day 29", ScreenId::Match, 29, 100, true, PopupId::None},
-        {"from another screen", ScreenId::Training, 10, 100, true, PopupId::None},
-        {"bad condition window chosen first", ScreenId::Match, 10, 45, true, PopupId::BadCondition},
-        {"tutorial chosen first", ScreenId::Match, 10, 100, false, PopupId::Tutorial},
+// Which days and conditions draw an injury is the rule test's table. Here the screen hands its
+// returnScreen, open window and tutorialSeen to the entry and shows the window chosen; F4 enters
+// again without a second draw; and the way back from a match through its report draws.
+TEST_F(CareerMain, EntryHandsTheScreenStateToTheInjuryDrawAndShowsItsWindow) {
+    const EntryCase cases[] = {
+        {"after a match", ScreenId::Match, true, PopupId::None, PopupId::None, true},
+        {"from another screen the open window stays", ScreenId::Training, true, PopupId::MainScreenHelp,
+         PopupId::MainScreenHelp},
+        {"tutorial chosen first", ScreenId::Match, false, PopupId::None, PopupId::Tutorial},
     };
+    constexpr int kDayInTheWindow = 10, kFit = 100;
     const std::uint32_t seed = hurtingSeed(career().age);
-    for (const InjuryCase& c : cases) {
+    for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shell().popupId = PopupId::None;
+        shell().popupId = c.open;
         shell().prefs.tutorialSeen = c.tutorialSeen ? 1 : 0;
         shell().returnScreen = c.cameFrom;
-        world().saved.leagueDay = static_cast<i16>(c.day);
-        career().condition = static_cast<i16>(c.condition);
+        world().saved.leagueDay = kDayInTheWindow;
+        career().condition = kFit;
         rng.seed(seed);
         goToScreen(game(), ScreenId::CareerMain);
         EXPECT_EQ(shell().returnScreen, ScreenId::None);
         if (!c.injured) {
-            EXPECT_EQ(shell().popupId, c.popup);
-            EXPECT_EQ(career().condition, c.condition);
+            EXPECT_EQ(shell().popupId, c.shown);
+            EXPECT_EQ(career().condition, kFit);
             continue;
         }
         const PopupId popup = shell().popupId;
@@ -183,8 +180,8 @@ TEST_F(CareerMain, InjuryIsDrawnOnlyStraightAfterAMatchOnDaysTwoToTwentyEight) {
     // The way back from a match: the match screen, its report, a click on the report.
     shell().popupId = PopupId::None;
     shell().prefs.tutorialSeen = 1;
-    career().condition = 100;
-    world().saved.leagueDay = 5;
+    career().condition = kFit;
+    world().saved.leagueDay = kDayInTheWindow;
     goToScreen(game(), ScreenId::Match);
     goToScreen(game(), ScreenId::MatchReport);
     rng.seed(seed);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 #include "shell/screen_entry.h"
 #include "world/save_slot.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// A small hand-made world for the career tests, shaped like the shipped data: 174 teams in eight
-// nations (GERMANY .. NETHERLAND with 18 top-division and 5 second-division clubs, ITALY with 6;
-// BRAZIL 18 and USA 16 clubs without a second division; team 174 a spare second-division club),
-// and name pools of every nationality.
+// A small hand-made world for the season and career tests, shaped like the shipped data: 174
+// teams in eight nations (GERMANY .. NETHERLAND with 18 top-division and 5 second-division clubs,
+// ITALY with 6; BRAZIL 18 and USA 16 clubs without a second division; team 174 a spare
+// second-division club), and name pools of every nationality.
 
 #include <memory>
 

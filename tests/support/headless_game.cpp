@@ -1,6 +1,9 @@
-#include "shell_fixture.h"
+#include "support/headless_game.h"
 
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sh::test {
 
