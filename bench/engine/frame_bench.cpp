@@ -49,9 +49,12 @@ void drawTitleFrame(Kit& kit, const Pictures& p, int hovered = 0) {
     for (int i = 0; i < 20; ++i) {
         const float sx = static_cast<float>(640 + (i % 4) * 90), sy = static_cast<float>((i / 4) * 40);
         const int x = 20 + (i % 4) * 150, y = 60 + (i / 4) * 60;
-        if (i % 3 == 0) kit.blit(p.sheet, sx, sy, sx + 90, sy + 40, x, y);
-        else if (i % 3 == 1) kit.blitBlended(p.sheet, sx, sy, sx + 90, sy + 40, x, y);
-        else kit.blitEx(p.sheet, sx, sy, sx + 90, sy + 40, x, y, 0, 1, 0.4f);
+        if (i % 3 == 0)
+            kit.blit(p.sheet, sx, sy, sx + 90, sy + 40, x, y);
+        else if (i % 3 == 1)
+            kit.blitBlended(p.sheet, sx, sy, sx + 90, sy + 40, x, y);
+        else
+            kit.blitEx(p.sheet, sx, sy, sx + 90, sy + 40, x, y, 0, 1, 0.4f);
     }
     kit.setTint(0, 0, 0, 1);
     for (int i = 0; i < 200; ++i) {

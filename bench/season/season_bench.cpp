@@ -21,7 +21,9 @@ namespace {
 
 using namespace sh;
 
-Rng benchRng(std::uint32_t seed) { return Rng(seed, [] { return 4242u; }); }
+Rng benchRng(std::uint32_t seed) {
+    return Rng(seed, [] { return 4242u; });
+}
 
 std::unique_ptr<World> loadedWorld() {
     auto w = std::make_unique<World>();

@@ -11,7 +11,7 @@ struct CareerSession {
     // The notice that this is the final season shows once in a run of the game; a new career
     // clears it, loading one does not.
     bool retirementNoticeShown = false;
-    DayState day = {};  // the current league day: its reminders and the user's fixture
+    DayState day = {};              // the current league day: its reminders and the user's fixture
     SeasonEndState seasonEnd = {};  // the season-end screen's page, offer row and terms
 };
 

@@ -41,9 +41,8 @@ void contractQuickHelp(const Game& game, QuickHelpRules& r) {
     r.item(kCoachPage, "Click here to talk with your coach and see what he thinks of you.");
 }
 
-const bool registered = registerScreen(ScreenId::Contract, {.enter = enterContract,
-                                                            .helpPopup = PopupId::ContractHelp,
-                                                            .quickHelp = contractQuickHelp});
+const bool registered = registerScreen(
+    ScreenId::Contract, {.enter = enterContract, .helpPopup = PopupId::ContractHelp, .quickHelp = contractQuickHelp});
 
 }  // namespace
 

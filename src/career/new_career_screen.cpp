@@ -39,13 +39,18 @@ struct SkillHelp {
 
 constexpr SkillHelp kSkillHelp[kSkillCount] = {
     {"Handling Skill",
-     "This skill reflects the goalkeeper's ability to stop shots. \nA high value means that he can safely handle even the most difficult situation and rarely he will have the ball slip from his hands."},
+     "This skill reflects the goalkeeper's ability to stop shots. \nA high value means that he can safely handle even "
+     "the most difficult situation and rarely he will have the ball slip from his hands."},
     {"Reflexes Skill",
-     "This skill is essential to any good goalkeeper and, much the same as charisma, it doesn't decrease by much as you get older. \nReflexes are used primarily when saving close shots but they are useful in other areas too. "},
+     "This skill is essential to any good goalkeeper and, much the same as charisma, it doesn't decrease by much as "
+     "you get older. \nReflexes are used primarily when saving close shots but they are useful in other areas too. "},
     {"Jumping Skill",
-     "This skill represents the goalkeeper's jumping ability.\nUseful mainly against long range shots when you have time to think about where to jump and reflexes don't play a fundamental role in the save. "},
+     "This skill represents the goalkeeper's jumping ability.\nUseful mainly against long range shots when you have "
+     "time to think about where to jump and reflexes don't play a fundamental role in the save. "},
     {"Charisma Skill",
-     "A high charisma improves your relationships and encourages your team mates to play better.  It can also can bring you more sponsorships offers. \nDon't underestimate this skill as it can help your goalkeeper in several situations. "},
+     "A high charisma improves your relationships and encourages your team mates to play better.  It can also can "
+     "bring you more sponsorships offers. \nDon't underestimate this skill as it can help your goalkeeper in several "
+     "situations. "},
 };
 
 const Picture& sheet(const Game& game) { return game.pictures[kTitleSheet].picture; }

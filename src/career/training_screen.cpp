@@ -26,8 +26,8 @@ void trainingQuickHelp(const Game& game, QuickHelpRules& r) {
     r.itemNumbered(kDeleteSlot, "Click here to delete the current slot (number %d).", slotNumber);
 }
 
-const bool registered = registerScreen(ScreenId::Training,
-                                       {.helpPopup = PopupId::TrainingHelp, .quickHelp = trainingQuickHelp});
+const bool registered =
+    registerScreen(ScreenId::Training, {.helpPopup = PopupId::TrainingHelp, .quickHelp = trainingQuickHelp});
 
 }  // namespace
 

@@ -190,7 +190,8 @@ public:
         const int rate = rates_[current_] > 0 ? rates_[current_] : pcm_->rate;
         mixer_->lock();
         Voice& v = mixer_->voice(voices_[current_]);
-        v = Voice{pcm_, 0.0, static_cast<double>(rate) / kDeviceRate, gainOf(soundLevel(volume_, masters_->effects)), loop_, true};
+        v = Voice{pcm_,  0.0, static_cast<double>(rate) / kDeviceRate, gainOf(soundLevel(volume_, masters_->effects)),
+                  loop_, true};
         mixer_->unlock();
         current_ = (current_ + 1) % voices_.size();
     }

@@ -64,8 +64,10 @@ void DesktopKit::freePicture(Picture& picture) {
     if (found != textures_.end()) {
         // A frame drawn earlier may still be painted (this frame at its present, the last one for a
         // screenshot): its texture goes once no kept frame draws it.
-        if (context_ && frame_.uses(picture.id)) retired_.push_back({picture.id, found->second.name});
-        else if (context_) glDeleteTextures(1, &found->second.name);
+        if (context_ && frame_.uses(picture.id))
+            retired_.push_back({picture.id, found->second.name});
+        else if (context_)
+            glDeleteTextures(1, &found->second.name);
         textures_.erase(found);
         painter_.forgetBoundTexture();
     }
@@ -207,16 +209,20 @@ void GlPainter::useReplace(bool on) {
 
 void GlPainter::useTexture(bool on) {
     if (on == textureOn_) return;
-    if (on) glEnable(GL_TEXTURE_2D);
-    else glDisable(GL_TEXTURE_2D);
+    if (on)
+        glEnable(GL_TEXTURE_2D);
+    else
+        glDisable(GL_TEXTURE_2D);
     textureOn_ = on;
 }
 
 void GlPainter::useBlend(Blend blend) {
     const int wanted = blend == Blend::Alpha ? 1 : 0;
     if (wanted == blendState_) return;
-    if (wanted) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
+    if (wanted)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     blendState_ = wanted;
 }
 

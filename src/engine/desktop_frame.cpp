@@ -94,7 +94,8 @@ void FrameRecorder::flush(FramePainter& painter) {
 }
 
 bool FrameRecorder::clears(const std::vector<DrawCommand>& list) {
-    return std::any_of(list.begin(), list.end(), [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Clear; });
+    return std::any_of(list.begin(), list.end(),
+                       [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Clear; });
 }
 
 Damage FrameRecorder::present(FramePainter& painter, bool keepsPicture) {
@@ -180,7 +181,8 @@ Bounds commandBounds(const DrawCommand& c, const ViewTransform& view) {
         case DrawCommand::Kind::Rect: {
             const auto l = static_cast<float>(c.rect[0]), t = static_cast<float>(c.rect[1]);
             const auto r = static_cast<float>(c.rect[2]), bottom = static_cast<float>(c.rect[3]);
-            for (const Point p : {Point{l, t}, Point{r, t}, Point{r, bottom}, Point{l, bottom}}) b.add(view.apply(p.x, p.y));
+            for (const Point p : {Point{l, t}, Point{r, t}, Point{r, bottom}, Point{l, bottom}})
+                b.add(view.apply(p.x, p.y));
             break;
         }
         case DrawCommand::Kind::Segment:
@@ -225,8 +227,10 @@ Damage FrameRecorder::changedArea() const {
         return static_cast<int>(std::clamp(v, static_cast<float>(low), static_cast<float>(high)));
     };
     const PixelRect& w = windowSize_;
-    PixelRect area{clampTo(std::floor(changed.left) - 2, w.left, w.right), clampTo(std::floor(changed.top) - 2, w.top, w.bottom),
-                   clampTo(std::ceil(changed.right) + 2, w.left, w.right), clampTo(std::ceil(changed.bottom) + 2, w.top, w.bottom)};
+    PixelRect area{clampTo(std::floor(changed.left) - 2, w.left, w.right),
+                   clampTo(std::floor(changed.top) - 2, w.top, w.bottom),
+                   clampTo(std::ceil(changed.right) + 2, w.left, w.right),
+                   clampTo(std::ceil(changed.bottom) + 2, w.top, w.bottom)};
     if (area.right <= area.left || area.bottom <= area.top) return {};  // all of it off the window
     return {Damage::Kind::Area, area};
 }

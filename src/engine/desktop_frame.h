@@ -28,11 +28,11 @@ struct DrawCommand {
     enum class Kind : std::uint8_t { View, Clear, Quad, Rect, Segment };
     Kind kind = Kind::View;
     Blend blend = Blend::Opaque;
-    Colour colour{};        // Clear: the clear colour; others: the final draw colour
-    TextureRef texture{};   // Quad
-    float v[12] = {};       // View: x, y, angle, zoom; Quad: 4 corners, then the source rectangle;
-                            // Segment: x1, y1, x2, y2
-    int rect[4] = {};       // Rect: left, top, right, bottom
+    Colour colour{};       // Clear: the clear colour; others: the final draw colour
+    TextureRef texture{};  // Quad
+    float v[12] = {};      // View: x, y, angle, zoom; Quad: 4 corners, then the source rectangle;
+                           // Segment: x1, y1, x2, y2
+    int rect[4] = {};      // Rect: left, top, right, bottom
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 
     static DrawCommand view(float x, float y, float angle, float zoom);
@@ -112,8 +112,8 @@ private:
     std::size_t painted_ = 0;           // how many of current_ the painter has had
     DrawCommand view_ = DrawCommand::view(0, 0, 0, 1);
     bool drew_ = false;
-    bool shownOnScreen_ = false;   // the window shows shown_ as it was rendered
-    bool shownComplete_ = false;   // shown_ begins its picture with a clear
+    bool shownOnScreen_ = false;     // the window shows shown_ as it was rendered
+    bool shownComplete_ = false;     // shown_ begins its picture with a clear
     bool bufferHoldsShown_ = false;  // nothing but shown_ was painted since it was presented
     std::uint64_t presented_ = 0;
     std::uint64_t rendered_ = 0;

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <SDL_syswm.h>
 #include <GL/glx.h>
+#include <SDL_syswm.h>
 
 namespace sh {
 
@@ -28,7 +28,8 @@ bool softwareRenderer() {
 struct Xlib {
     int (*sync)(Display*, Bool) = nullptr;
     XErrorHandler (*setErrorHandler)(XErrorHandler) = nullptr;
-    Status (*getGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*) = nullptr;
+    Status (*getGeometry)(Display*, Drawable, Window*, int*, int*, unsigned*, unsigned*, unsigned*,
+                          unsigned*) = nullptr;
 };
 
 const Xlib* xlib() {
@@ -37,7 +38,8 @@ const Xlib* xlib() {
         void* library = SDL_LoadObject("libX11.so.6");
         if (!library) return x;
         x.sync = reinterpret_cast<decltype(x.sync)>(SDL_LoadFunction(library, "XSync"));
-        x.setErrorHandler = reinterpret_cast<decltype(x.setErrorHandler)>(SDL_LoadFunction(library, "XSetErrorHandler"));
+        x.setErrorHandler =
+            reinterpret_cast<decltype(x.setErrorHandler)>(SDL_LoadFunction(library, "XSetErrorHandler"));
         x.getGeometry = reinterpret_cast<decltype(x.getGeometry)>(SDL_LoadFunction(library, "XGetGeometry"));
         return x;
     }();

@@ -211,13 +211,13 @@ void DesktopKit::queue(const WindowEvent& e) {
 void DesktopKit::handle(const SDL_Event& e) {
     WindowEvent w;
     switch (e.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
+        case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focused_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focused_ = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                focused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                focused_ = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) placeViewport();
             // The window system may have dropped the picture: the next frame is drawn in full.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -260,8 +260,7 @@ void DesktopKit::handle(const SDL_Event& e) {
                 queue(t);
             }
             return;
-        default:
-            break;
+        default: break;
     }
     queue(w);
 }
@@ -339,7 +338,9 @@ void DesktopKit::show(const Damage& damage) {
     if (frame_.paintShown(painter_)) SDL_GL_SwapWindow(window_);
 }
 
-std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder) { return std::make_unique<DesktopKit>(std::move(gameFolder)); }
+std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder) {
+    return std::make_unique<DesktopKit>(std::move(gameFolder));
+}
 
 DesktopFrameCounts desktopFrameCounts(const Kit& kit) {
     const auto* desktop = dynamic_cast<const DesktopKit*>(&kit);

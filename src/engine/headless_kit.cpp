@@ -35,7 +35,8 @@ void HeadlessKit::atFrame(std::uint64_t frame, ScriptedInput event) { byFrame_.e
 
 void HeadlessKit::queue(const WindowEvent& event) {
     // Only the latest pointer position matters; keep one pending move.
-    if (event.kind == WindowEvent::PointerMoved && !pending_.empty() && pending_.back().kind == WindowEvent::PointerMoved) {
+    if (event.kind == WindowEvent::PointerMoved && !pending_.empty() &&
+        pending_.back().kind == WindowEvent::PointerMoved) {
         pending_.back() = event;
         return;
     }
@@ -53,8 +54,14 @@ void HeadlessKit::apply(const ScriptedInput& e) {
             pointerY_ = w.y = e.y;
             w.kind = WindowEvent::PointerMoved;
             break;
-        case ScriptedInput::LeftDown: left_ = true; w.kind = WindowEvent::LeftDown; break;
-        case ScriptedInput::LeftUp: left_ = false; w.kind = WindowEvent::LeftUp; break;
+        case ScriptedInput::LeftDown:
+            left_ = true;
+            w.kind = WindowEvent::LeftDown;
+            break;
+        case ScriptedInput::LeftUp:
+            left_ = false;
+            w.kind = WindowEvent::LeftUp;
+            break;
         case ScriptedInput::RightDown: right_ = true; break;
         case ScriptedInput::RightUp: right_ = false; break;
         case ScriptedInput::KeyDown:

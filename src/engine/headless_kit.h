@@ -43,13 +43,13 @@ inline ScriptedInput close() { return {ScriptedInput::Close, 0, 0, 0, {}}; }
 struct SoundRecord {
     enum Kind { LoadSample, PlaySample, PlaybackRate, Masters, LoadMusic, PlayMusic, StopMusic, Free };
     Kind kind = PlaySample;
-    std::string path;       // the sample or music file of the object
-    bool ok = true;         // LoadSample / LoadMusic: whether loading succeeded
-    int level = 0;          // PlaySample / PlayMusic: loudness 0..99 (soundLevel)
-    int rate = 0;           // PlaybackRate: Hz; PlaySample: the copy's rate (0 = the file's own)
-    bool loop = false;      // PlayMusic
-    int copy = 0;           // PlaySample: which copy started
-    int musicMaster = 0;    // Masters
+    std::string path;     // the sample or music file of the object
+    bool ok = true;       // LoadSample / LoadMusic: whether loading succeeded
+    int level = 0;        // PlaySample / PlayMusic: loudness 0..99 (soundLevel)
+    int rate = 0;         // PlaybackRate: Hz; PlaySample: the copy's rate (0 = the file's own)
+    bool loop = false;    // PlayMusic
+    int copy = 0;         // PlaySample: which copy started
+    int musicMaster = 0;  // Masters
     int effectsMaster = 0;
 };
 
@@ -67,8 +67,8 @@ public:
     bool active() const { return active_; }
 
     // ---- what was drawn and played ----
-    const Image& screen() const { return screen_; }          // the buffer being drawn
-    const Image& lastFrame() const { return presented_; }    // the last presented frame
+    const Image& screen() const { return screen_; }        // the buffer being drawn
+    const Image& lastFrame() const { return presented_; }  // the last presented frame
     const std::vector<SoundRecord>& soundLog() const { return soundLog_; }
     void clearSoundLog() { soundLog_.clear(); }
     const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }  // "title: text"

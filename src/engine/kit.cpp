@@ -9,9 +9,7 @@ namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
 
-Quad axisQuad(float x, float y, float w, float h) {
-    return Quad{{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
-}
+Quad axisQuad(float x, float y, float w, float h) { return Quad{{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}}; }
 
 }  // namespace
 
@@ -35,8 +33,8 @@ void Kit::blitBlended(const Picture& picture, float left, float top, float right
     drawQuad(picture, {left, top, right, bottom}, axisQuad(fx, fy, right - left, bottom - top), tint_, Blend::Alpha);
 }
 
-void Kit::blitEx(const Picture& picture, float left, float top, float right, float bottom, int x, int y,
-                 float angle, float scale, float alpha) {
+void Kit::blitEx(const Picture& picture, float left, float top, float right, float bottom, int x, int y, float angle,
+                 float scale, float alpha) {
     const Colour colour = (alpha == 1.0f) ? tint_ : Colour{1, 1, 1, alpha};
     tint_ = kWhite;
     if (!picture || scale == 0.0f || alpha <= 0.0f) return;

@@ -33,7 +33,7 @@ constexpr int F12 = 21;
 constexpr int Tab = 22;
 constexpr int Delete = 23;
 constexpr int Escape = 24;
-constexpr int Count = 25;  // key numbers run 1..Count-1
+constexpr int Count = 25;                             // key numbers run 1..Count-1
 constexpr int function(int n) { return F1 + n - 1; }  // Fn for n in 1..12
 }  // namespace key
 
@@ -45,7 +45,7 @@ constexpr int kCharReturn = 13;
 struct WindowEvent {
     enum Kind : int { Other = 0, PointerMoved = 1, LeftUp = 2, LeftDown = 3, Character = 4, KeyDown = 5, KeyUp = 6 };
     int kind = Other;
-    int x = 0;          // pointer position in window pixels
+    int x = 0;  // pointer position in window pixels
     int y = 0;
     int character = 0;  // Character: 8-bit Latin-1 code (8 Backspace, 13 Return)
     int key = 0;        // KeyDown / KeyUp: kit key number, 0 for keys the kit does not number
@@ -196,8 +196,8 @@ public:
     // Blended; rotated (degrees, counter-clockwise on screen) and scaled about the centre of the
     // destination rectangle. Nothing for scale 0 or alpha <= 0. Alpha other than 1 multiplies the
     // picture's alpha and the tint is not applied. Tint afterwards: white, opaque.
-    void blitEx(const Picture& picture, float left, float top, float right, float bottom, int x, int y,
-                float angle, float scale, float alpha);
+    void blitEx(const Picture& picture, float left, float top, float right, float bottom, int x, int y, float angle,
+                float scale, float alpha);
     // Corners truncated to integers; blended when a is not 1. Tint afterwards: white, opaque.
     void fillRect(float left, float top, float right, float bottom, float r, float g, float b, float a);
     // One-pixel line, blended. Tint afterwards: white, opaque.

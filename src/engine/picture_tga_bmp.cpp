@@ -136,10 +136,14 @@ std::optional<Image> loadPictureFile(const std::string& path) {
         ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     std::optional<Image> (*decode)(std::span<const std::uint8_t>) = nullptr;
-    if (ext == "png") decode = decodePng;
-    else if (ext == "jpg" || ext == "jpeg") decode = decodeJpeg;
-    else if (ext == "tga") decode = decodeTga;
-    else if (ext == "bmp") decode = decodeBmp;
+    if (ext == "png")
+        decode = decodePng;
+    else if (ext == "jpg" || ext == "jpeg")
+        decode = decodeJpeg;
+    else if (ext == "tga")
+        decode = decodeTga;
+    else if (ext == "bmp")
+        decode = decodeBmp;
     if (!decode) {
         std::fprintf(stderr, "engine: %s: not a picture kind the kit reads\n", path.c_str());
         return std::nullopt;

@@ -21,7 +21,9 @@ int toMultiplier(float v) {
     return static_cast<int>(v * 256.0f + 0.5f);
 }
 
-inline std::uint8_t modulate(int byte, int multiplier) { return static_cast<std::uint8_t>((byte * multiplier + 128) >> 8); }
+inline std::uint8_t modulate(int byte, int multiplier) {
+    return static_cast<std::uint8_t>((byte * multiplier + 128) >> 8);
+}
 
 // dst = src * a + dst * (1 - a), a in 0..255.
 inline std::uint8_t mix(int src, int dst, int a) {
@@ -34,7 +36,9 @@ struct Multipliers {
     bool identity() const { return r == 256 && g == 256 && b == 256 && a == 256; }
 };
 
-Multipliers multipliers(Colour c) { return {toMultiplier(c.r), toMultiplier(c.g), toMultiplier(c.b), toMultiplier(c.a)}; }
+Multipliers multipliers(Colour c) {
+    return {toMultiplier(c.r), toMultiplier(c.g), toMultiplier(c.b), toMultiplier(c.a)};
+}
 
 // Writes one modulated texel to the target pixel.
 inline void put(std::uint8_t* out, const std::uint8_t* texel, const Multipliers& m, Blend blend) {
@@ -132,7 +136,8 @@ void clearImage(Image& target, Colour colour) {
     std::uint8_t* data = target.rgba.data();
     const std::size_t size = target.rgba.size();
     std::memcpy(data, px, 4);
-    for (std::size_t filled = 4; filled < size; filled *= 2) std::memcpy(data + filled, data, std::min(filled, size - filled));
+    for (std::size_t filled = 4; filled < size; filled *= 2)
+        std::memcpy(data + filled, data, std::min(filled, size - filled));
 }
 
 void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRect& rect, const Quad& q, Colour colour,

@@ -29,8 +29,10 @@ std::size_t memRead(void* out, std::size_t size, std::size_t count, void* source
 int memSeek(void* source, ogg_int64_t offset, int whence) {
     auto* file = static_cast<MemoryFile*>(source);
     ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(file->at);
-    else if (whence == SEEK_END) base = static_cast<ogg_int64_t>(file->bytes.size());
+    if (whence == SEEK_CUR)
+        base = static_cast<ogg_int64_t>(file->at);
+    else if (whence == SEEK_END)
+        base = static_cast<ogg_int64_t>(file->bytes.size());
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > static_cast<ogg_int64_t>(file->bytes.size())) return -1;
     file->at = static_cast<std::size_t>(to);
@@ -47,7 +49,8 @@ std::size_t readFrames(OggVorbis_File& vf, std::int16_t* out, std::size_t frames
     float** pcm = nullptr;
     int section = 0;
     while (done < frames) {
-        const long got = ov_read_float(&vf, &pcm, static_cast<int>(std::min<std::size_t>(frames - done, 4096)), &section);
+        const long got =
+            ov_read_float(&vf, &pcm, static_cast<int>(std::min<std::size_t>(frames - done, 4096)), &section);
         if (got <= 0) break;  // end, or a hole in damaged data
         const vorbis_info* info = ov_info(&vf, section);
         const int channels = info ? info->channels : 1;
@@ -90,7 +93,8 @@ std::optional<Pcm> decodeOgg(std::span<const std::uint8_t> bytes) {
     const vorbis_info* info = ov_info(&vf, -1);
     pcm.rate = info ? static_cast<int>(info->rate) : 0;
     std::int16_t chunk[4096 * 2];
-    while (const std::size_t got = readFrames(vf, chunk, 4096)) pcm.samples.insert(pcm.samples.end(), chunk, chunk + got * 2);
+    while (const std::size_t got = readFrames(vf, chunk, 4096))
+        pcm.samples.insert(pcm.samples.end(), chunk, chunk + got * 2);
     ov_clear(&vf);
     if (pcm.rate <= 0) return std::nullopt;
     return pcm;
@@ -125,7 +129,8 @@ std::optional<Pcm> decodeWav(std::span<const std::uint8_t> b) {
             pcm.samples.resize(frames * 2);
             for (std::size_t f = 0; f < frames; ++f) {
                 for (int c = 0; c < 2; ++c) {
-                    const std::size_t at2 = body + f * bytesPerFrame + static_cast<std::size_t>(channels > 1 ? c : 0) * (bits / 8);
+                    const std::size_t at2 =
+                        body + f * bytesPerFrame + static_cast<std::size_t>(channels > 1 ? c : 0) * (bits / 8);
                     const int v = bits == 8 ? (b[at2] - 128) * 256 : static_cast<std::int16_t>(le(at2, 2));
                     pcm.samples[f * 2 + c] = static_cast<std::int16_t>(v);
                 }

@@ -12,8 +12,8 @@
 namespace sh {
 
 struct Pcm {
-    int rate = 0;                        // frames per second
-    std::vector<std::int16_t> samples;   // interleaved left, right
+    int rate = 0;                       // frames per second
+    std::vector<std::int16_t> samples;  // interleaved left, right
     std::size_t frames() const { return samples.size() / 2; }
 };
 

@@ -21,9 +21,8 @@ constexpr ScreenPicture kPictures[] = {
     {kBallPicture, "gfx/ball.png", {}, kBallCell, kBallCell},
 };
 
-const bool registered = registerScreen(ScreenId::Match, {.enter = enterMatch,
-                                                         .pictures = kPictures,
-                                                         .helpPopup = PopupId::MatchHelp});
+const bool registered =
+    registerScreen(ScreenId::Match, {.enter = enterMatch, .pictures = kPictures, .helpPopup = PopupId::MatchHelp});
 
 }  // namespace
 

@@ -36,9 +36,9 @@ std::string careerEndVerdict(const World& world) {
                       years);
     } else if (topTen > 5) {
         const int team = world.career.team;
-        const std::string teamName =
-            team >= 0 && team < kTeamTableSize ? fieldText(world.teams[team].name, sizeof world.teams[team].name)
-                                               : std::string();
+        const std::string teamName = team >= 0 && team < kTeamTableSize
+                                         ? fieldText(world.teams[team].name, sizeof world.teams[team].name)
+                                         : std::string();
         std::snprintf(text, sizeof text,
                       "Your great career is over. After %d years of playing, you decided to quit from professional "
                       "soccer. %s fans made a party in your honor! The world of soccer will miss you.",

@@ -63,9 +63,7 @@ int lastLeagueDay(const World& world, int nation) {
     return 2 * world.nations[nation].leagueSize - 2;
 }
 
-bool seasonOver(const World& world) {
-    return world.saved.leagueDay > lastLeagueDay(world, world.career.leagueNation);
-}
+bool seasonOver(const World& world) { return world.saved.leagueDay > lastLeagueDay(world, world.career.leagueNation); }
 
 int fixtureSlotOf(const World& world, int nation, int day, int team) {
     if (!validNation(nation) || day < 0 || day >= kRoundCount) return -1;

@@ -55,9 +55,7 @@ private:
     bool warned_ = false;
 };
 
-int fameOfTeam(const World& world, int team) {
-    return team >= 0 && team < kTeamTableSize ? world.teams[team].fame : 0;
-}
+int fameOfTeam(const World& world, int team) { return team >= 0 && team < kTeamTableSize ? world.teams[team].fame : 0; }
 
 // A roll for the role a player is strong in, or for one of his other roles.
 int roleSkill(Rng& rng, bool ownRole, int fame, int otherBase) {

@@ -9,8 +9,8 @@ namespace sh {
 
 // What a league day leaves for the screens; not saved.
 struct DayState {
-    i16 userResult = -1;    // 2 won, 1 drawn, 0 lost, -1 the user did not play (see UserResult)
-    i16 homeTeam = 0;       // the user's fixture of the day just played
+    i16 userResult = -1;  // 2 won, 1 drawn, 0 lost, -1 the user did not play (see UserResult)
+    i16 homeTeam = 0;     // the user's fixture of the day just played
     i16 awayTeam = 0;
     bool trainingReminderShown = false;  // once-per-day reminders of the career main screen
     bool notSelectedShown = false;

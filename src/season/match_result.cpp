@@ -129,8 +129,8 @@ void bookingsAndKnocks(World& world, Rng& rng, int team, int target) {
 }  // namespace
 
 i16 skillTotal(const Player& p) {
-    return wrap16(p.baseSkill1 + p.baseSkill2 + p.baseSkill3 + p.baseSkill4 + p.heading + p.defenderSkill +
-                  p.shooting + p.midfielderSkill + p.keeperSkill);
+    return wrap16(p.baseSkill1 + p.baseSkill2 + p.baseSkill3 + p.baseSkill4 + p.heading + p.defenderSkill + p.shooting +
+                  p.midfielderSkill + p.keeperSkill);
 }
 
 i16 teamStrength(const World& world, int team) {
@@ -143,7 +143,8 @@ i16 teamStrength(const World& world, int team) {
 void allTeamStrengths(const World& world, i16 (&strengths)[kTeamTableSize]) {
     for (i16& s : strengths) s = 0;
     for (const Player& p : world.players)
-        if (p.squadStatus == Starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
+        if (p.squadStatus == Starting && p.team >= 0 && p.team < kTeamTableSize)
+            add16(strengths[p.team], skillTotal(p));
 }
 
 int creditScorers(World& world, Rng& rng, int goals, int team) {

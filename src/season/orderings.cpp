@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 namespace sh {
 
@@ -64,8 +64,8 @@ void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
     for (int i = 1; i < n; ++i) {
         const std::int32_t key = keys[i];
         const i16 entry = list[i];
-        const int at = static_cast<int>(
-            std::partition_point(keys, keys + i, [key](std::int32_t k) { return k > key; }) - keys);
+        const int at =
+            static_cast<int>(std::partition_point(keys, keys + i, [key](std::int32_t k) { return k > key; }) - keys);
         std::memmove(keys + at + 1, keys + at, static_cast<std::size_t>(i - at) * sizeof(keys[0]));
         std::memmove(list + at + 1, list + at, static_cast<std::size_t>(i - at) * sizeof(list[0]));
         keys[at] = key;
@@ -138,4 +138,3 @@ void rankGoalkeepers(World& world) {
 }
 
 }  // namespace sh
-

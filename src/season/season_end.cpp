@@ -126,8 +126,7 @@ void drawOffers(World& world, Rng& rng) {
         ++anyLeft;
         if (ownTeamValid && passesFameRule(world, t)) ++strictLeft;
     }
-    if (anyLeft < kOfferCount)
-        std::fprintf(stderr, "safehands: only %d clubs can make the user an offer\n", anyLeft);
+    if (anyLeft < kOfferCount) std::fprintf(stderr, "safehands: only %d clubs can make the user an offer\n", anyLeft);
 
     int taken = 0;
     while (taken < kOfferCount && anyLeft > 0) {
@@ -213,8 +212,7 @@ bool acceptOffer(World& world, Rng& rng, const SeasonEndState& state, int row) {
     Career& c = world.career;
     const int oldTeam = c.team;
     const int newTeam = c.offers[row];
-    if (newTeam <= 0 || newTeam >= world.teamCount || newTeam == oldTeam || oldTeam <= 0 ||
-        oldTeam >= world.teamCount)
+    if (newTeam <= 0 || newTeam >= world.teamCount || newTeam == oldTeam || oldTeam <= 0 || oldTeam >= world.teamCount)
         return false;
     Team& from = world.teams[oldTeam];
     Team& to = world.teams[newTeam];

@@ -11,12 +11,12 @@ namespace sh {
 
 // State of the season-end screen; not saved.
 struct SeasonEndState {
-    i16 page = 0;            // 0 summary page, 1 offers page
-    i16 windowStart = -1;    // ranking rows shown on the summary page: orderList[windowStart + 1 ..]
-    i16 selectedRow = 0;     // the selected offer row 0..4
+    i16 page = 0;          // 0 summary page, 1 offers page
+    i16 windowStart = -1;  // ranking rows shown on the summary page: orderList[windowStart + 1 ..]
+    i16 selectedRow = 0;   // the selected offer row 0..4
     i16 offerKeepers[kOfferCount] = {-1, -1, -1, -1, -1};  // starting keeper of each offering club
-    i16 offeredOpinion = 0;  // coach opinion the selected offer brings, 2..10
-    i16 offeredYears = 0;    // contract length of the selected offer, 1..5
+    i16 offeredOpinion = 0;                                // coach opinion the selected offer brings, 2..10
+    i16 offeredYears = 0;                                  // contract length of the selected offer, 1..5
 };
 
 // Teams a nation relegates (and promotes) at the season end: 3, or 4 in ITALY, none in BRAZIL and

@@ -25,9 +25,8 @@ void seasonEndQuickHelp(const Game&, QuickHelpRules& r) {
 
 constexpr ScreenPicture kPictures[] = {{kOfficePicture, "gfx/office.jpg"}};
 
-const bool registered =
-    registerScreen(ScreenId::SeasonEnd,
-                   {.enter = enterSeasonEnd, .pictures = kPictures, .quickHelp = seasonEndQuickHelp});
+const bool registered = registerScreen(
+    ScreenId::SeasonEnd, {.enter = enterSeasonEnd, .pictures = kPictures, .quickHelp = seasonEndQuickHelp});
 
 }  // namespace
 

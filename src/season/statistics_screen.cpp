@@ -15,18 +15,20 @@ constexpr int kPageCount = kLastPageButton - kFirstPageButton + 1;
 
 void enterStatistics(Game& game) { game.states.reset<StatisticsState>(); }
 
-constexpr const char* kPageButtons[kPageCount] = {
-    "Click here to see detailed stats about your goalkeeper", "Click here to see world goalkeeper rankings (top 500)",
-    "Click here to see the league and cup tables and results", "Click here to see the world top scorers",
-    "Click here to see fixtures and results", "Click here to see you current squad history"};
+constexpr const char* kPageButtons[kPageCount] = {"Click here to see detailed stats about your goalkeeper",
+                                                  "Click here to see world goalkeeper rankings (top 500)",
+                                                  "Click here to see the league and cup tables and results",
+                                                  "Click here to see the world top scorers",
+                                                  "Click here to see fixtures and results",
+                                                  "Click here to see you current squad history"};
 constexpr const char* kBackHints[kPageCount] = {
-    "Click to move back by one season", "Click to look at previous 20 goalkeepers",
+    "Click to move back by one season",        "Click to look at previous 20 goalkeepers",
     "Click here to see previous league table", "Click here to see previous league topscorers",
-    "Click here to see previous day", "Click here to see previous team"};
+    "Click here to see previous day",          "Click here to see previous team"};
 constexpr const char* kForwardHints[kPageCount] = {
     "Click to move forward by one season", "Click to look at next 20 goalkeepers",
     "Click here to see next league table", "Click here to see next league topscorers",
-    "Click here to see next day", "Click here to see next team"};
+    "Click here to see next day",          "Click here to see next team"};
 
 void statisticsQuickHelp(const Game& game, QuickHelpRules& r) {
     const StatisticsState& st = game.state<StatisticsState>();
@@ -54,9 +56,9 @@ void statisticsQuickHelp(const Game& game, QuickHelpRules& r) {
     }
 }
 
-const bool registered = registerScreen(ScreenId::Statistics, {.enter = enterStatistics,
-                                                              .helpPopup = PopupId::StatisticsHelp,
-                                                              .quickHelp = statisticsQuickHelp});
+const bool registered =
+    registerScreen(ScreenId::Statistics,
+                   {.enter = enterStatistics, .helpPopup = PopupId::StatisticsHelp, .quickHelp = statisticsQuickHelp});
 
 }  // namespace
 

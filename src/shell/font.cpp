@@ -9,8 +9,8 @@ namespace sh {
 namespace {
 
 void drawGlyph(Kit& kit, const Font& font, const GlyphRecord& g, int x, int y) {
-    kit.blitBlended(font.picture, g.left, g.top, static_cast<float>(g.right + 1),
-                    static_cast<float>(g.bottom + 1), x, y);
+    kit.blitBlended(font.picture, g.left, g.top, static_cast<float>(g.right + 1), static_cast<float>(g.bottom + 1), x,
+                    y);
 }
 
 // Draws the glyphs of `text` from x on; returns the pen after the last one.
@@ -72,8 +72,8 @@ void drawTextCentred(Kit& kit, const Font& font, std::string_view text, int left
     if (w > 0) drawText(kit, font, text, left + (right - w - left) / 2, y, spacing);
 }
 
-void drawTextBox(Kit& kit, const Font& font, std::string_view text, int left, int right, int y, int align,
-                 int spacing, int lineGap) {
+void drawTextBox(Kit& kit, const Font& font, std::string_view text, int left, int right, int y, int align, int spacing,
+                 int lineGap) {
     if (!font.usable()) return;
     const TextBoxLayout layout = layoutTextBox(font.glyphs, text, left, right, y, align, spacing, lineGap);
     if (layout.singleLine) {
@@ -81,8 +81,9 @@ void drawTextBox(Kit& kit, const Font& font, std::string_view text, int left, in
         return;
     }
     for (const TextBoxLine& line : layout.lines)
-        if (line.drawn) drawTextCount(kit, font, text.substr(static_cast<std::size_t>(line.start)), line.count,
-                                      line.x, line.y, spacing);
+        if (line.drawn)
+            drawTextCount(kit, font, text.substr(static_cast<std::size_t>(line.start)), line.count, line.x, line.y,
+                          spacing);
 }
 
 void drawNumber(Kit& kit, const Font& font, int value, int x, int y, int spacing) {

@@ -33,11 +33,10 @@ int textWidth(const Font& font, std::string_view text, int spacing = 0);
 void drawText(Kit& kit, const Font& font, std::string_view text, int x, int y, int spacing = 0);
 void drawTextCount(Kit& kit, const Font& font, std::string_view text, int n, int x, int y, int spacing = 0);
 void drawTextRight(Kit& kit, const Font& font, std::string_view text, int right, int y, int spacing = 0);
-void drawTextCentred(Kit& kit, const Font& font, std::string_view text, int left, int right, int y,
-                     int spacing = 0);
+void drawTextCentred(Kit& kit, const Font& font, std::string_view text, int left, int right, int y, int spacing = 0);
 // Wrapped text: see layoutTextBox for the line cutting. align 0 left, 1 right, 2 centred.
-void drawTextBox(Kit& kit, const Font& font, std::string_view text, int left, int right, int y, int align,
-                 int spacing, int lineGap);
+void drawTextBox(Kit& kit, const Font& font, std::string_view text, int left, int right, int y, int align, int spacing,
+                 int lineGap);
 
 void drawNumber(Kit& kit, const Font& font, int value, int x, int y, int spacing = 0);
 void drawNumberRight(Kit& kit, const Font& font, int value, int right, int y, int spacing = 0);

@@ -25,8 +25,8 @@ void drawFaded(Game& game, const LayoutItem& it) {
 
 void drawTick(Game& game, const LayoutItem& box) {
     using regions::L_TICK;
-    game.kit.blitBlended(game.pictures[kLauncherPicture].picture, L_TICK.left, L_TICK.top, L_TICK.right, L_TICK.bottom, box.x - 2,
-                         box.y - 8);
+    game.kit.blitBlended(game.pictures[kLauncherPicture].picture, L_TICK.left, L_TICK.top, L_TICK.right, L_TICK.bottom,
+                         box.x - 2, box.y - 8);
 }
 
 void setLauncherItems(Layout& layout) {
@@ -47,8 +47,8 @@ void drawLauncher(Game& game) {
     drawHoverHighlight(game);
     drawText(kit, font, "16-bit display", 60, 197, 0);
     drawText(kit, font, "Fullscreen mode", 240, 197, 0);
-    drawTextBox(kit, font, "You can change more game options within the game, in the OPTIONS screen.", 30, 370, 220,
-                0, 0, 4);
+    drawTextBox(kit, font, "You can change more game options within the game, in the OPTIONS screen.", 30, 370, 220, 0,
+                0, 4);
     drawTextCentred(kit, font, launcherHint(layout.hoveredItem), 0, 400, 166, 0);
     drawHoverHighlight(game);
     const Preferences& prefs = game.shell.prefs;

@@ -16,8 +16,8 @@ void Layout::resetForEntry() {
     for (LayoutItem& item : items) item.state = -1;
 }
 
-void Layout::setItem(int number, int srcX, int srcY, int width, int height, int x, int y, int state,
-                     int highlight, int picture) {
+void Layout::setItem(int number, int srcX, int srcY, int width, int height, int x, int y, int state, int highlight,
+                     int picture) {
     if (number < 0 || number >= kLayoutItemCapacity) return;
     LayoutItem& it = items[number];
     it.srcX = s16(srcX);
@@ -60,8 +60,7 @@ int loadLayout(const std::string& path, Layout& layout) {
     std::size_t got;
     // A record of 24 bytes can at most double on disk; read no more than the table can take.
     const std::size_t limit = 2 * kLayoutItemCapacity * sizeof(LayoutItem) + 2;
-    while (raw.size() < limit && (got = std::fread(buf, 1, sizeof buf, f)) > 0)
-        raw.insert(raw.end(), buf, buf + got);
+    while (raw.size() < limit && (got = std::fread(buf, 1, sizeof buf, f)) > 0) raw.insert(raw.end(), buf, buf + got);
     std::fclose(f);
     const std::vector<unsigned char> decoded = decodeTextModeBytes(raw);
     applyLayoutBytes(decoded, layout);
@@ -80,8 +79,8 @@ bool hoverStep(Layout& layout, int pointerX, int pointerY) {
     const int count = std::min<int>(layout.itemCount, kLayoutItemCapacity);
     for (int i = 1; i < count; ++i) {
         const LayoutItem& it = layout.items[i];
-        if (it.x <= pointerX && pointerX <= it.x + it.width && it.y <= pointerY &&
-            pointerY <= it.y + it.height && it.state > -1) {
+        if (it.x <= pointerX && pointerX <= it.x + it.width && it.y <= pointerY && pointerY <= it.y + it.height &&
+            it.state > -1) {
             layout.hoveredItem = s16(i);
             return i != layout.lastHoveredItem;
         }

@@ -11,31 +11,30 @@ namespace sh {
 
 // One hotspot; 24 bytes, the record format of the layout files.
 struct LayoutItem {
-    std::int16_t srcX, srcY;     // top-left of the lit region in its picture
+    std::int16_t srcX, srcY;  // top-left of the lit region in its picture
     std::int16_t width, height;
-    std::int16_t x, y;           // top-left on the screen
-    std::int16_t state;          // -1 inactive, 0 or more active
-    std::int16_t highlight;      // 1: lit while hovered
-    std::int16_t picture;        // picture slot holding the lit region
-    std::int16_t reserved[3];    // carried through files unchanged
+    std::int16_t x, y;         // top-left on the screen
+    std::int16_t state;        // -1 inactive, 0 or more active
+    std::int16_t highlight;    // 1: lit while hovered
+    std::int16_t picture;      // picture slot holding the lit region
+    std::int16_t reserved[3];  // carried through files unchanged
 };
-static_assert(sizeof(LayoutItem) == 24 && offsetof(LayoutItem, state) == 12 &&
-              offsetof(LayoutItem, picture) == 16);
+static_assert(sizeof(LayoutItem) == 24 && offsetof(LayoutItem, state) == 12 && offsetof(LayoutItem, picture) == 16);
 
 constexpr int kLayoutItemCapacity = 50;
 
 struct Layout {
     LayoutItem items[kLayoutItemCapacity] = {};
-    std::int16_t itemCount = 0;          // records in use, item 0 included
-    std::int16_t hoveredItem = 0;        // 0 = none
-    std::int16_t lastHoveredItem = -1;   // last non-zero hoveredItem; -1 after an entry
-    std::int16_t repeatDelay = 300;      // ms between steps of a held button
+    std::int16_t itemCount = 0;         // records in use, item 0 included
+    std::int16_t hoveredItem = 0;       // 0 = none
+    std::int16_t lastHoveredItem = -1;  // last non-zero hoveredItem; -1 after an entry
+    std::int16_t repeatDelay = 300;     // ms between steps of a held button
 
     // What every screen entry does before setting its items.
     void resetForEntry();
 
-    void setItem(int number, int srcX, int srcY, int width, int height, int x, int y, int state,
-                 int highlight, int picture);
+    void setItem(int number, int srcX, int srcY, int width, int height, int x, int y, int state, int highlight,
+                 int picture);
 };
 
 // Undoes the text-mode stream the layout files are stored through: 0x0D 0x0A becomes 0x0A, a

@@ -8,17 +8,17 @@
 namespace sh {
 
 enum PictureSlotId : int {
-    kLauncherPicture = 0,   // gfx/launcher.png
-    kTitleSheet = 2,        // gfx/select.jpg: title pictures and sprite sheet
-    kMainSheet = 3,         // gfx/main.jpg: main background and sprite sheet
-    kFacePicture = 4,       // gfx/gfaceN.jpg, the keeper's face
-    kSecondSheet = 5,       // gfx/main2.jpg: popup frame, more buttons
-    kMatchPicture = 6,      // gfx/match.jpg
-    kGlovesPicture = 7,     // gfx/gloves.png
-    kBallPicture = 8,       // gfx/ball.png, cells of 20 x 20
-    kTvPicture = 9,         // gfx/tv.jpg
-    kOfficePicture = 10,    // gfx/office.jpg
-    kCareerEndPicture = 12, // gfx/endofcareer.jpg
+    kLauncherPicture = 0,    // gfx/launcher.png
+    kTitleSheet = 2,         // gfx/select.jpg: title pictures and sprite sheet
+    kMainSheet = 3,          // gfx/main.jpg: main background and sprite sheet
+    kFacePicture = 4,        // gfx/gfaceN.jpg, the keeper's face
+    kSecondSheet = 5,        // gfx/main2.jpg: popup frame, more buttons
+    kMatchPicture = 6,       // gfx/match.jpg
+    kGlovesPicture = 7,      // gfx/gloves.png
+    kBallPicture = 8,        // gfx/ball.png, cells of 20 x 20
+    kTvPicture = 9,          // gfx/tv.jpg
+    kOfficePicture = 10,     // gfx/office.jpg
+    kCareerEndPicture = 12,  // gfx/endofcareer.jpg
 };
 
 // A picture a screen loads into a slot on entry. The slot keeps it, across screens, until one of

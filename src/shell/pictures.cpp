@@ -31,8 +31,8 @@ void freePictureSlots(Kit& kit, PictureSlots& slots, int first, int last) {
     for (int slot = first; slot <= last; ++slot) freePictureSlot(kit, slots, slot);
 }
 
-void drawPictureSlot(Kit& kit, const PictureSlots& slots, int slot, int x, int y, int mode, int angle,
-                     float scale, float alpha) {
+void drawPictureSlot(Kit& kit, const PictureSlots& slots, int slot, int x, int y, int mode, int angle, float scale,
+                     float alpha) {
     if (!validSlot(slot)) return;
     const PictureSlot& s = slots[slot];
     if (!s.picture) return;

@@ -10,8 +10,14 @@ namespace sh {
 namespace {
 
 bool clampValue(std::int16_t& v, int lo, int hi) {
-    if (v < lo) { v = static_cast<std::int16_t>(lo); return true; }
-    if (v > hi) { v = static_cast<std::int16_t>(hi); return true; }
+    if (v < lo) {
+        v = static_cast<std::int16_t>(lo);
+        return true;
+    }
+    if (v > hi) {
+        v = static_cast<std::int16_t>(hi);
+        return true;
+    }
     return false;
 }
 

@@ -9,15 +9,15 @@
 namespace sh {
 
 struct Preferences {
-    std::int16_t effectsVolume = 0;   // 0..120 in steps of 10
-    std::int16_t musicVolume = 0;     // 0..120 in steps of 10
+    std::int16_t effectsVolume = 0;  // 0..120 in steps of 10
+    std::int16_t musicVolume = 0;    // 0..120 in steps of 10
     std::uint8_t reserved4 = 0;
-    std::uint8_t windowed = 0;        // 1 window, 0 full screen
+    std::uint8_t windowed = 0;  // 1 window, 0 full screen
     std::uint8_t displayDepthOption = 0;
-    std::uint8_t arcadeMode = 1;      // 1 arcade saves, 0 strategic
-    std::uint8_t tutorialSeen = 0;    // set once the user has closed any popup
+    std::uint8_t arcadeMode = 1;    // 1 arcade saves, 0 strategic
+    std::uint8_t tutorialSeen = 0;  // set once the user has closed any popup
     std::uint8_t reserved9 = 0;
-    std::int16_t difficulty = 1;      // 0 easy, 1 medium, 2 hard
+    std::int16_t difficulty = 1;  // 0 easy, 1 medium, 2 hard
     std::uint8_t reserved12[48] = {};
 };
 

@@ -26,10 +26,10 @@ struct ScreenHandlers {
     ScreenFn enter = nullptr;  // the screen's own entry steps, run after its pictures are loaded
     ScreenFn leave = nullptr;  // run when another screen is entered (not on F4)
     std::span<const ScreenPicture> pictures = {};
-    bool freesAllPictures = false;       // the launcher and the title start from empty slots
-    PopupId helpPopup = PopupId::None;   // the F1 window
+    bool freesAllPictures = false;                              // the launcher and the title start from empty slots
+    PopupId helpPopup = PopupId::None;                          // the F1 window
     void (*quickHelp)(const Game&, QuickHelpRules&) = nullptr;  // the hint line's rules
-    bool (*ownsPointer)(const Game&) = nullptr;  // true while the screen draws its own pointer
+    bool (*ownsPointer)(const Game&) = nullptr;                 // true while the screen draws its own pointer
 };
 
 struct ScreenTable {

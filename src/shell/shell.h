@@ -14,8 +14,8 @@ namespace sh {
 
 // The text entry field and the caret blink shared by every blinking prompt.
 struct TextEntry {
-    int pendingChar = 0;           // set by the window callback, taken by editText
-    std::int16_t textLength = 0;   // characters typed; 0: the next one starts a new text
+    int pendingChar = 0;          // set by the window callback, taken by editText
+    std::int16_t textLength = 0;  // characters typed; 0: the next one starts a new text
     bool caretVisible = false;
     std::uint32_t caretBlinkTime = 0;
 };
@@ -23,14 +23,14 @@ struct TextEntry {
 struct Shell {
     ScreenId currentScreen = ScreenId::Launcher;
     ScreenId returnScreen = ScreenId::Launcher;
-    bool quitRequested = true;      // cleared when the launcher starts the game
+    bool quitRequested = true;  // cleared when the launcher starts the game
     bool launcherDone = false;
     std::int16_t pointerX = 0, pointerY = 0;
     bool buttonDown = false;
-    std::uint32_t tickStamp = 0;    // shared timer stamp of several screens
+    std::uint32_t tickStamp = 0;      // shared timer stamp of several screens
     PopupId popupId = PopupId::None;  // the message window shown
     char messageText[512] = {};
-    bool gameInProgress = false;    // a career is loaded or running; saving needs it
+    bool gameInProgress = false;  // a career is loaded or running; saving needs it
 
     Layout layout;
     TextEntry text;

@@ -4,9 +4,8 @@ namespace sh {
 
 namespace {
 
-constexpr const char* kEffectFiles[kEffectCount] = {
-    "snd/click.ogg", "snd/over.ogg", "snd/click2.ogg", "snd/save.ogg",
-    "snd/buu.ogg", "snd/goal.ogg", "snd/shotsave.ogg"};
+constexpr const char* kEffectFiles[kEffectCount] = {"snd/click.ogg", "snd/over.ogg", "snd/click2.ogg",  "snd/save.ogg",
+                                                    "snd/buu.ogg",   "snd/goal.ogg", "snd/shotsave.ogg"};
 
 constexpr int kClick2Rate = 15000;
 

@@ -11,15 +11,12 @@ const GlyphRecord* findGlyph(const GlyphRecord* table, unsigned char c) {
     return nullptr;
 }
 
-int lineHeightOf(const GlyphRecord* table) {
-    return (table && table->character != 0) ? table->height : 0;
-}
+int lineHeightOf(const GlyphRecord* table) { return (table && table->character != 0) ? table->height : 0; }
 
 int measureText(const GlyphRecord* table, std::string_view text, int spacing) {
     int width = 0;
     for (char ch : text)
-        if (const GlyphRecord* g = findGlyph(table, static_cast<unsigned char>(ch)))
-            width += g->advance + spacing;
+        if (const GlyphRecord* g = findGlyph(table, static_cast<unsigned char>(ch))) width += g->advance + spacing;
     return width;
 }
 
@@ -58,8 +55,8 @@ int alignedX(int align, int left, int right, int spacing, int lineWidth) {
 
 }  // namespace
 
-TextBoxLayout layoutTextBox(const GlyphRecord* table, std::string_view text, int left, int right, int y,
-                            int align, int spacing, int lineGap) {
+TextBoxLayout layoutTextBox(const GlyphRecord* table, std::string_view text, int left, int right, int y, int align,
+                            int spacing, int lineGap) {
     TextBoxLayout out;
     const int boxWidth = right - left;
     if (text.empty() || boxWidth < 0) return out;

@@ -33,7 +33,7 @@ struct TextBoxLayout {
 // Cuts `text` into the lines of a box from `left` to `right`: lines break at the last space,
 // full stop, comma, exclamation mark or line feed that fits (the break character is not shown);
 // align 0 left, 1 right, 2 centred. Every line holds at least one character.
-TextBoxLayout layoutTextBox(const GlyphRecord* table, std::string_view text, int left, int right, int y,
-                            int align, int spacing, int lineGap);
+TextBoxLayout layoutTextBox(const GlyphRecord* table, std::string_view text, int left, int right, int y, int align,
+                            int spacing, int lineGap);
 
 }  // namespace sh

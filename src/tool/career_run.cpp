@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "career/new_career.h"
 #include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/orderings.h"
 #include "tool/args.h"
-#include "career/new_career.h"
 
 namespace sh::sim {
 

@@ -12,8 +12,8 @@
 namespace sh::sim {
 
 struct NewCareerChoice {
-    int nation = 0;    // 0..5, GERMANY .. NETHERLAND
-    int teamRow = 0;   // 0..4 in the nation's clubs, least famous first
+    int nation = 0;   // 0..5, GERMANY .. NETHERLAND
+    int teamRow = 0;  // 0..4 in the nation's clubs, least famous first
     int face = 1;
     int skills[4] = {40, 40, 40, 30};  // handling, reflexes, jumping, charisma
     std::string name = "Goalkeeper Name";
@@ -42,7 +42,7 @@ struct CareerRunOptions {
     std::uint32_t seed = 0;
     std::uint32_t clockMs = 0;
     int difficulty = 1;
-    int seasons = 25;   // stop after this many season ends at the latest
+    int seasons = 25;  // stop after this many season ends at the latest
     int nation = 0;
     int teamRow = 0;
 };

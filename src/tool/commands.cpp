@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "career/new_career.h"
 #include "season/career_end.h"
 #include "season/fixtures.h"
 #include "season/season_end.h"
 #include "tool/args.h"
 #include "tool/career_run.h"
 #include "tool/session.h"
-#include "career/new_career.h"
 
 namespace sh::sim {
 
@@ -38,7 +38,8 @@ int runNew(const std::vector<std::string>& words) {
     const int nation = static_cast<int>(a.number("--nation", 0, kChoosableNations - 1));
     const int row = static_cast<int>(a.number("--team-row", 0, kStartListRows - 1));
     const int face = static_cast<int>(a.numberOr("--face", 0, 9, 1));
-    const std::vector<int> skills = parseNumberList("--skills", a.optionalText("--skills").value_or("40,40,40,30"), 4, 0, 105);
+    const std::vector<int> skills =
+        parseNumberList("--skills", a.optionalText("--skills").value_or("40,40,40,30"), 4, 0, 105);
     const std::string name = keeperName("--name", a.optionalText("--name").value_or("Goalkeeper Name"));
 
     Session s = makeSession(a);

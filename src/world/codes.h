@@ -7,8 +7,8 @@
 namespace sh {
 
 // Nation code n (1..8) is table entry n - 1.
-constexpr const char* kNationNames[kNationCount] = {
-    "GERMANY", "SPAIN", "FRANCE", "ENGLAND", "ITALY", "NETHERLAND", "BRAZIL", "USA"};
+constexpr const char* kNationNames[kNationCount] = {"GERMANY", "SPAIN",      "FRANCE", "ENGLAND",
+                                                    "ITALY",   "NETHERLAND", "BRAZIL", "USA"};
 
 // The country code copied into each team of a nation when the teams are loaded.
 constexpr i16 kLeagueCountryCodes[kNationCount] = {2, 7, 14, 10, 3, 12, 1, 34};
@@ -17,8 +17,15 @@ constexpr int kCountryCodeCount = 63;  // player country codes 1..63
 
 // Name pool nationality codes.
 enum NamePool : i16 {
-    PoolChinese = 1, PoolEast, PoolEnglish, PoolFrench, PoolGerman,
-    PoolHolland, PoolItalian, PoolJapanese, PoolSpanish
+    PoolChinese = 1,
+    PoolEast,
+    PoolEnglish,
+    PoolFrench,
+    PoolGerman,
+    PoolHolland,
+    PoolItalian,
+    PoolJapanese,
+    PoolSpanish
 };
 
 // The name pool a country code (1..63) draws from; codes outside 1..63 use the english pool.

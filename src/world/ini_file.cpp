@@ -85,7 +85,7 @@ std::optional<std::string_view> IniFile::find(std::string_view section, std::str
     const std::size_t value = at + key.size() + 1;
     if (value >= text_.size()) return std::string_view();  // "key=" ends the file
     std::size_t end = text_.find('\r', value + 1);
-    if (end == std::string::npos) end = text_.size();      // last line without CR LF
+    if (end == std::string::npos) end = text_.size();  // last line without CR LF
     return std::string_view(text_).substr(value, end - value);
 }
 

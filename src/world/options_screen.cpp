@@ -55,10 +55,9 @@ void optionsQuickHelp(const Game&, QuickHelpRules& r) {
 
 constexpr ScreenPicture kPictures[] = {kMainSheetPicture};
 
-const bool registered = registerScreen(ScreenId::Options, {.enter = enterOptions,
-                                                           .pictures = kPictures,
-                                                           .helpPopup = PopupId::OptionsHelp,
-                                                           .quickHelp = optionsQuickHelp});
+const bool registered = registerScreen(
+    ScreenId::Options,
+    {.enter = enterOptions, .pictures = kPictures, .helpPopup = PopupId::OptionsHelp, .quickHelp = optionsQuickHelp});
 
 }  // namespace
 

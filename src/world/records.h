@@ -14,13 +14,13 @@ static_assert(std::endian::native == std::endian::little, "save files are little
 using i16 = std::int16_t;
 using u8 = std::uint8_t;
 
-constexpr int kTeamCount = 174;         // team numbers 1..174; entry 0 is empty
+constexpr int kTeamCount = 174;  // team numbers 1..174; entry 0 is empty
 constexpr int kTeamTableSize = kTeamCount + 1;
-constexpr int kPlayerCount = 10000;     // entry 0 is the user's goalkeeper
-constexpr int kFirstGoalkeeper = 1;     // entries 1..699 are goalkeepers
+constexpr int kPlayerCount = 10000;  // entry 0 is the user's goalkeeper
+constexpr int kFirstGoalkeeper = 1;  // entries 1..699 are goalkeepers
 constexpr int kFirstOutfieldPlayer = 700;
-constexpr int kNationCount = 8;         // nation codes 1..8, table entries 0..7
-constexpr int kRoundCount = 50;         // round 0 unused
+constexpr int kNationCount = 8;  // nation codes 1..8, table entries 0..7
+constexpr int kRoundCount = 50;  // round 0 unused
 constexpr int kMatchesPerRound = 14;
 constexpr int kSquadSize = 22;
 constexpr int kSeasonCount = 25;
@@ -40,11 +40,11 @@ constexpr int kFirstForwardSlot = 17, kForwardSlots = 5;
 
 struct Team {
     char name[30];
-    i16 status;        // 2 for every loaded team
+    i16 status;  // 2 for every loaded team
     i16 fame;
-    i16 nation;        // 1..8
-    i16 division;      // 1, 2, or 3 while promotion runs
-    i16 country;       // league country code of the nation
+    i16 nation;    // 1..8
+    i16 division;  // 1, 2, or 3 while promotion runs
+    i16 country;   // league country code of the nation
     u8 reserved40[2];
     i16 won, drawn, lost;
     i16 goalsFor, goalsAgainst;
@@ -55,9 +55,9 @@ struct Team {
 
 struct Player {
     i16 firstName;
-    i16 surname;       // 0 = no surname
-    i16 country;       // 1..63; the user's goalkeeper: his league's nation index
-    i16 team;          // -1 = without a team
+    i16 surname;  // 0 = no surname
+    i16 country;  // 1..63; the user's goalkeeper: his league's nation index
+    i16 team;     // -1 = without a team
     i16 baseSkill1, baseSkill2, baseSkill3, baseSkill4;
     i16 heading;
     i16 defenderSkill;
@@ -130,13 +130,11 @@ struct Career {
 };
 
 // Resets one season's counters without touching the word shared with contractYears.
-inline void clearSeasonStats(SeasonStats& s) {
-    s.played = s.goalsConceded = s.saves = s.rating = s.injuries = 0;
-}
+inline void clearSeasonStats(SeasonStats& s) { s.played = s.goalsConceded = s.saves = s.rating = s.injuries = 0; }
 
 struct NameEntry {
-    char text[20];     // a 20-character name has no terminating zero
-    i16 nationality;   // 1..9
+    char text[20];    // a 20-character name has no terminating zero
+    i16 nationality;  // 1..9
 };
 
 static_assert(sizeof(Team) == 102);
@@ -147,8 +145,10 @@ static_assert(offsetof(Team, points) == 52 && offsetof(Team, squad) == 54 && off
 static_assert(sizeof(Player) == 54);
 static_assert(offsetof(Player, team) == 6 && offsetof(Player, baseSkill1) == 8 && offsetof(Player, keeperSkill) == 24);
 static_assert(offsetof(Player, role) == 26 && offsetof(Player, prestige) == 28 && offsetof(Player, worldRank) == 30);
-static_assert(offsetof(Player, squadStatus) == 34 && offsetof(Player, form) == 36 && offsetof(Player, suspension) == 40);
-static_assert(offsetof(Player, appearances) == 44 && offsetof(Player, rating) == 50 && offsetof(Player, spareCount2) == 52);
+static_assert(offsetof(Player, squadStatus) == 34 && offsetof(Player, form) == 36 &&
+              offsetof(Player, suspension) == 40);
+static_assert(offsetof(Player, appearances) == 44 && offsetof(Player, rating) == 50 &&
+              offsetof(Player, spareCount2) == 52);
 
 static_assert(sizeof(Round) == 112 && offsetof(Round, away) == 28 && offsetof(Round, homeGoals) == 56 &&
               offsetof(Round, awayGoals) == 84);
@@ -157,13 +157,16 @@ static_assert(sizeof(Nation) == 5602 && offsetof(Nation, leagueSize) == 5600);
 static_assert(sizeof(SeasonStats) == 12);
 static_assert(sizeof(Career) == 632);
 static_assert(offsetof(Career, face) == 28 && offsetof(Career, age) == 30 && offsetof(Career, slotLabel) == 34);
-static_assert(offsetof(Career, leagueNation) == 290 && offsetof(Career, team) == 292 && offsetof(Career, handling) == 294);
+static_assert(offsetof(Career, leagueNation) == 290 && offsetof(Career, team) == 292 &&
+              offsetof(Career, handling) == 294);
 static_assert(offsetof(Career, condition) == 302 && offsetof(Career, prestigePoints) == 304);
 static_assert(offsetof(Career, trainingPoints) == 306 && offsetof(Career, worldRank) == 308);
 static_assert(offsetof(Career, topTenSeasons) == 310 && offsetof(Career, seasonStats) == 314);
-static_assert(offsetof(Career, seasonStats) + (kSeasonCount - 1) * sizeof(SeasonStats) + offsetof(SeasonStats, tail) == 612,
+static_assert(offsetof(Career, seasonStats) + (kSeasonCount - 1) * sizeof(SeasonStats) + offsetof(SeasonStats, tail) ==
+                  612,
               "contractYears sits at offset 612");
-static_assert(offsetof(Career, attitude) == 614 && offsetof(Career, attitudeWait) == 616 && offsetof(Career, offers) == 618);
+static_assert(offsetof(Career, attitude) == 614 && offsetof(Career, attitudeWait) == 616 &&
+              offsetof(Career, offers) == 618);
 static_assert(offsetof(Career, coachOpinion) == 628 && offsetof(Career, retirementAge) == 630);
 
 static_assert(sizeof(NameEntry) == 22 && offsetof(NameEntry, nationality) == 20);

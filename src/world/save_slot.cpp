@@ -20,8 +20,7 @@ constexpr std::size_t kNationsOffset = kCareerOffset + sizeof(Career);
 constexpr std::size_t kPlayersOffset = kNationsOffset + sizeof(Nation) * kNationCount;
 constexpr std::size_t kTeamsOffset = kPlayersOffset + sizeof(Player) * kPlayerCount;
 constexpr std::size_t kValuesOffset = kTeamsOffset + sizeof(Team) * kSavedTeamCount;
-static_assert(kNationsOffset == 632 && kPlayersOffset == 45448 && kTeamsOffset == 585448 &&
-              kValuesOffset == 603196);
+static_assert(kNationsOffset == 632 && kPlayersOffset == 45448 && kTeamsOffset == 585448 && kValuesOffset == 603196);
 
 // The saved part of a world, decoded from a slot before any of it reaches the running world.
 struct SlotImage {
@@ -91,9 +90,9 @@ std::string outOf(const std::string& field, int value) {
 }
 
 constexpr int kLastSavedTeam = kSavedTeamCount - 1;  // 173
-constexpr int kLargestLeague = 25;                    // 2N-2 league days must fit in rounds 1..49
-constexpr int kLineupRows = 18;                       // rows of a side's line-up in the match
-constexpr int kTrainingCodeCount = 7;                 // training codes 0..6
+constexpr int kLargestLeague = 25;                   // 2N-2 league days must fit in rounds 1..49
+constexpr int kLineupRows = 18;                      // rows of a side's line-up in the match
+constexpr int kTrainingCodeCount = 7;                // training codes 0..6
 
 std::string checkCareer(const SlotImage& img) {
     const Career& c = img.career;
@@ -155,8 +154,7 @@ std::string checkTeams(const SlotImage& img) {
         }
         // A match lists a club's picked players in a line-up of fixed size. The empty entry 0
         // never plays, and its squad of zeros names the user's starting keeper 22 times.
-        if (t > 0 && picked > kLineupRows)
-            return numbered("team", t) + " has more picked players than a line-up holds";
+        if (t > 0 && picked > kLineupRows) return numbered("team", t) + " has more picked players than a line-up holds";
     }
     return {};
 }
@@ -258,8 +256,8 @@ bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gam
 
 SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size) {
     if (size != kSlotFileSize)
-        return {SlotLoad::Refused, "the file has " + std::to_string(size) + " bytes instead of " +
-                                       std::to_string(kSlotFileSize)};
+        return {SlotLoad::Refused,
+                "the file has " + std::to_string(size) + " bytes instead of " + std::to_string(kSlotFileSize)};
     auto img = std::make_unique<SlotImage>();
     decode(bytes, *img);
     std::string reason = findRefusal(*img);

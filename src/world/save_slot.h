@@ -14,9 +14,8 @@ namespace sh {
 
 constexpr int kSlotCount = 10;
 constexpr int kSavedTeamCount = kTeamCount;  // entries 0..173; team 174 lives only in the data file
-constexpr std::size_t kSlotFileSize = sizeof(Career) + sizeof(Nation) * kNationCount +
-                                      sizeof(Player) * kPlayerCount + sizeof(Team) * kSavedTeamCount +
-                                      2 + 2 + 1 + 2 + 2 + 2 + 2 * kTrainingSlots;
+constexpr std::size_t kSlotFileSize = sizeof(Career) + sizeof(Nation) * kNationCount + sizeof(Player) * kPlayerCount +
+                                      sizeof(Team) * kSavedTeamCount + 2 + 2 + 1 + 2 + 2 + 2 + 2 * kTrainingSlots;
 static_assert(kSlotFileSize == 603219);
 
 constexpr int kSlotLabelMaxLength = 254;

@@ -7,8 +7,8 @@ namespace sh {
 
 std::string fieldText(const char* field, int size) {
     const void* end = std::memchr(field, 0, static_cast<std::size_t>(size));
-    const std::size_t n = end ? static_cast<std::size_t>(static_cast<const char*>(end) - field)
-                              : static_cast<std::size_t>(size);
+    const std::size_t n =
+        end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : static_cast<std::size_t>(size);
     return std::string(field, n);
 }
 

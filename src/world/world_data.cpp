@@ -27,8 +27,8 @@ class Mends {
 public:
     void add(int team, const char* field, int from, int to) {
         if (count_++ == 0)
-            first_ = "team " + std::to_string(team) + " " + field + " " + std::to_string(from) + " -> " +
-                     std::to_string(to);
+            first_ =
+                "team " + std::to_string(team) + " " + field + " " + std::to_string(from) + " -> " + std::to_string(to);
     }
     void report(const std::string& path) const {
         if (count_ == 0) return;
@@ -122,8 +122,10 @@ bool loadWorldData(World& world, const std::string& gameDir) {
     std::string unreadable, bareLineFeeds;
     auto open = [&](const char* relative) {
         IniFile file = IniFile::load(pathIn(gameDir, relative));
-        if (file.empty()) unreadable += (unreadable.empty() ? "" : ", ") + std::string(relative);
-        else if (hasBareLineFeeds(file)) bareLineFeeds += (bareLineFeeds.empty() ? "" : ", ") + std::string(relative);
+        if (file.empty())
+            unreadable += (unreadable.empty() ? "" : ", ") + std::string(relative);
+        else if (hasBareLineFeeds(file))
+            bareLineFeeds += (bareLineFeeds.empty() ? "" : ", ") + std::string(relative);
         return file;
     };
 

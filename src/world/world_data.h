@@ -11,30 +11,22 @@ namespace sh {
 constexpr const char* kTeamFile = "data/teams.ini";
 
 struct NameFile {
-    const char* path;   // relative to the game folder
-    bool surnames;      // false: first-name pool
-    i16 nationality;    // pool nationality code 1..9
-    int count;          // names read: sections "1".."count"
+    const char* path;  // relative to the game folder
+    bool surnames;     // false: first-name pool
+    i16 nationality;   // pool nationality code 1..9
+    int count;         // names read: sections "1".."count"
 };
 
 // In load order; the pool counters run on from one file of a pool to the next.
 constexpr NameFile kNameFiles[] = {
-    {"data/chinese-name.ini", false, 1, 19},
-    {"data/east-name.ini", false, 2, 62},
-    {"data/east-surname.ini", true, 2, 87},
-    {"data/english-name.ini", false, 3, 19},
-    {"data/english-surname.ini", true, 3, 3589},
-    {"data/french-name.ini", false, 4, 19},
-    {"data/french-surname.ini", true, 4, 509},
-    {"data/german-name.ini", false, 5, 19},
-    {"data/german-surname.ini", true, 5, 462},
-    {"data/holland-name.ini", false, 6, 42},
-    {"data/holland-surname.ini", true, 6, 59},
-    {"data/italian-name.ini", false, 7, 169},
-    {"data/italian-surname.ini", true, 7, 249},
-    {"data/japanese-name.ini", false, 8, 19},
-    {"data/japanese-surname.ini", true, 8, 29},
-    {"data/spanish-name.ini", false, 9, 19},
+    {"data/chinese-name.ini", false, 1, 19},     {"data/east-name.ini", false, 2, 62},
+    {"data/east-surname.ini", true, 2, 87},      {"data/english-name.ini", false, 3, 19},
+    {"data/english-surname.ini", true, 3, 3589}, {"data/french-name.ini", false, 4, 19},
+    {"data/french-surname.ini", true, 4, 509},   {"data/german-name.ini", false, 5, 19},
+    {"data/german-surname.ini", true, 5, 462},   {"data/holland-name.ini", false, 6, 42},
+    {"data/holland-surname.ini", true, 6, 59},   {"data/italian-name.ini", false, 7, 169},
+    {"data/italian-surname.ini", true, 7, 249},  {"data/japanese-name.ini", false, 8, 19},
+    {"data/japanese-surname.ini", true, 8, 29},  {"data/spanish-name.ini", false, 9, 19},
     {"data/spanish-surname.ini", true, 9, 637},
 };
 

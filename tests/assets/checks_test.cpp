@@ -49,25 +49,35 @@ TEST(BlankRegions, FlatUnlessSomethingIsDrawn) {
     };
     const Case cases[] = {
         {"one fill", [](art::Image&) {}, true},
-        {"fill with JPEG-like noise", [](art::Image& img) {
+        {"fill with JPEG-like noise",
+         [](art::Image& img) {
              for (int i = 0; i < 16 * 16; i += 3) img.at(i % 16, i / 16)[1] = static_cast<std::uint8_t>(60 + i % 7);
-         }, true},
-        {"a one-pixel frame", [](art::Image& img) {
+         },
+         true},
+        {"a one-pixel frame",
+         [](art::Image& img) {
              for (int x = 0; x < 16; ++x) fill(img, {x, 0, x + 1, 1}, 200);
-         }, false},
-        {"fully transparent", [](art::Image& img) {
+         },
+         false},
+        {"fully transparent",
+         [](art::Image& img) {
              for (int i = 0; i < 16 * 16; ++i) img.at(i % 16, i / 16)[3] = 0;
-         }, true},
-        {"one-colour silhouette", [](art::Image& img) {
+         },
+         true},
+        {"one-colour silhouette",
+         [](art::Image& img) {
              for (int i = 0; i < 16 * 16; ++i) img.at(i % 16, i / 16)[3] = (i % 16) < 8 ? 255 : 0;
-         }, false},
-        {"a colour change of equal brightness", [](art::Image& img) {
+         },
+         false},
+        {"a colour change of equal brightness",
+         [](art::Image& img) {
              for (int y = 0; y < 16; ++y)
                  for (int x = 8; x < 16; ++x) {
                      std::uint8_t* p = img.at(x, y);
                      p[0] = 130, p[1] = 40, p[2] = 190;
                  }
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         art::Image img = art::makeImage(16, 16, 0x3C3C3CFF);
@@ -165,7 +175,7 @@ TEST(LayoutFiles, RecordsMustReadOurRegionsAndSurviveTextMode) {
         const char* what;
         std::vector<std::uint8_t> bytes;
         long size;
-        const char* problem; // nullptr: none expected
+        const char* problem;  // nullptr: none expected
     };
     auto join = [](std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -279,15 +289,20 @@ TEST(Tables, OverlapsSitesAndMinimumSizes) {
         const char* problem;
     };
     const Case cases[] = {
-        {"touching regions", {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/a.jpg", "B", {10, 0, 20, 10})},
+        {"touching regions",
+         {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/a.jpg", "B", {10, 0, 20, 10})},
          nullptr},
-        {"overlap", {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/a.jpg", "B", {9, 9, 20, 20})},
+        {"overlap",
+         {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/a.jpg", "B", {9, 9, 20, 20})},
          "A overlaps B"},
-        {"shared header", {region("gfx/b.jpg", "N-TRBG", {0, 0, 640, 480}), region("gfx/b.jpg", "N-HEAD", {0, 0, 640, 130})},
+        {"shared header",
+         {region("gfx/b.jpg", "N-TRBG", {0, 0, 640, 480}), region("gfx/b.jpg", "N-HEAD", {0, 0, 640, 130})},
          nullptr},
-        {"areas may lie on backgrounds", {region("gfx/a.jpg", "A", {0, 0, 50, 50}), region("gfx/a.jpg", "T", {5, 5, 9, 9}, "area")},
+        {"areas may lie on backgrounds",
+         {region("gfx/a.jpg", "A", {0, 0, 50, 50}), region("gfx/a.jpg", "T", {5, 5, 9, 9}, "area")},
          nullptr},
-        {"site of another size", {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/b.jpg", "S", {0, 0, 11, 10}, "site", "A")},
+        {"site of another size",
+         {region("gfx/a.jpg", "A", {0, 0, 10, 10}), region("gfx/b.jpg", "S", {0, 0, 11, 10}, "site", "A")},
          "site S is not the size of A"},
         {"site of nothing", {region("gfx/b.jpg", "S", {0, 0, 11, 10}, "site", "GONE")}, "unknown region GONE"},
         {"past the minimum size", {region("gfx/a.jpg", "A", {90, 0, 110, 10})}, "reaches past the file's minimum size"},
@@ -328,4 +343,4 @@ TEST(Tables, ABrokenRowNamesItsLine) {
     EXPECT_NE(error.find("column t"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

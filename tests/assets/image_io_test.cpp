@@ -36,8 +36,10 @@ TEST(PictureFiles, JpegKeepsOnePixelColourDetail) {
     for (int x = 4; x < 28; ++x) {
         const std::uint8_t* p = back.at(x, 8);
         const int red = p[0], blue = p[2];
-        if (x % 2 == 0) EXPECT_GT(red - blue, 150) << "column " << x;
-        else EXPECT_GT(blue - red, 150) << "column " << x;
+        if (x % 2 == 0)
+            EXPECT_GT(red - blue, 150) << "column " << x;
+        else
+            EXPECT_GT(blue - red, 150) << "column " << x;
     }
 }
 
@@ -63,17 +65,17 @@ TEST(PictureFiles, TgaIsWrittenTopDownWithEightAlphaBits) {
 
 TEST(PictureFiles, BottomUpTgaIsTurnedTheRightWayUp) {
     // 1 x 2 picture stored bottom row first (no origin bit): file rows are blue, then red.
-    const std::uint8_t bytes[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 32, 0x08,
-                                  255, 0, 0, 255,   // bottom row: blue (stored B, G, R, A)
-                                  0, 0, 255, 255};  // top row: red
+    const std::uint8_t bytes[] = {0, 0, 2,   0,  0, 0,  0,    0,   0, 0, 0,
+                                  0, 1, 0,   2,  0, 32, 0x08, 255, 0, 0, 255,  // bottom row: blue (stored B, G, R, A)
+                                  0, 0, 255, 255};                             // top row: red
     const sh::test::TempFolder folder("safehands-art");
     const std::string path = folder.file("bottomup.tga");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
     art::Image img;
     std::string error;
     ASSERT_TRUE(art::readTga(path, img, error)) << error;
-    EXPECT_EQ(img.at(0, 0)[0], 255); // top: red
-    EXPECT_EQ(img.at(0, 1)[2], 255); // bottom: blue
+    EXPECT_EQ(img.at(0, 0)[0], 255);  // top: red
+    EXPECT_EQ(img.at(0, 1)[2], 255);  // bottom: blue
 }
 
 TEST(PictureFiles, DamagedFilesAreRefusedWithTheirName) {
@@ -96,4 +98,4 @@ TEST(PictureFiles, DamagedFilesAreRefusedWithTheirName) {
     EXPECT_NE(error.find("never-written.png"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -17,9 +17,8 @@ TEST(RepeatStep, StepsOnlyWhenMoreThanTheDelayHasPassed) {
         i16 delayAfter;
     } cases[] = {
         {300, 1000, 1300, false, 300},  // exactly the delay is not more than it
-        {300, 1000, 1301, true, 275},
-        {125, 0, 126, true, 100},
-        {100, 0, 101, true, 100},       // never faster than 100 ms
+        {300, 1000, 1301, true, 275},     {125, 0, 126, true, 100},
+        {100, 0, 101, true, 100},          // never faster than 100 ms
         {300, 4294967000u, 5, true, 275},  // the clock wrapped: the unsigned difference counts
     };
     for (const auto& c : cases) {
@@ -38,12 +37,9 @@ TEST(SkillButtons, MoveFivePointsWithinTheirLimits) {
         bool moved;
         i16 skillAfter, poolAfter;
     } cases[] = {
-        {true, 0, 30, true, 5, 29},
-        {true, 100, 3, true, 105, 2},  // 100 may still take a step
-        {true, 105, 3, false, 105, 3},
-        {true, 40, 0, false, 40, 0},
-        {false, 5, 0, true, 0, 1},
-        {false, 0, 10, false, 0, 10},  // nothing to give back
+        {true, 0, 30, true, 5, 29},    {true, 100, 3, true, 105, 2},  // 100 may still take a step
+        {true, 105, 3, false, 105, 3}, {true, 40, 0, false, 40, 0},
+        {false, 5, 0, true, 0, 1},     {false, 0, 10, false, 0, 10},  // nothing to give back
     };
     for (const auto& c : cases) {
         Career career{};
@@ -62,9 +58,8 @@ TEST(StartList, RowsUnderThePointer) {
     const struct {
         int x, y, row;
     } cases[] = {
-        {414, 187, 0}, {607, 187, 0}, {500, 191, 0},  // above the first row's middle still counts
-        {500, 216, 0}, {500, 217, 1}, {500, 316, 4},
-        {500, 317, -1},                               // would be a sixth row
+        {414, 187, 0},  {607, 187, 0},  {500, 191, 0},                   // above the first row's middle still counts
+        {500, 216, 0},  {500, 217, 1},  {500, 316, 4},  {500, 317, -1},  // would be a sixth row
         {413, 200, -1}, {608, 200, -1}, {500, 186, -1}, {500, 321, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(startListRowAt(c.x, c.y), c.row) << c.x << "," << c.y;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "career/new_career.h"
 #include "season/orderings.h"
 #include "support/test_world.h"
-#include "career/new_career.h"
 
 namespace sh {
 namespace {

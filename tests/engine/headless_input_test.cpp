@@ -85,10 +85,11 @@ TEST_F(Headless, KeysThatTypeAlsoDeliverTheirCharacter) {
     kit.atTime(1000, input::text("n\xC3\xA9\xE2\x82\xAC!"));  // n, e acute, euro sign, !
     kit.waitMs(1, true);
     std::vector<std::pair<int, int>> seen;  // kind, character or key
-    for (const WindowEvent& e : events) seen.emplace_back(e.kind, e.kind == WindowEvent::Character ? e.character : e.key);
+    for (const WindowEvent& e : events)
+        seen.emplace_back(e.kind, e.kind == WindowEvent::Character ? e.character : e.key);
     const std::vector<std::pair<int, int>> want = {
-        {WindowEvent::KeyDown, key::Backspace}, {WindowEvent::Character, 8},   {WindowEvent::KeyUp, key::Backspace},
-        {WindowEvent::KeyDown, key::Enter},     {WindowEvent::Character, 13},  {WindowEvent::Character, 'n'},
+        {WindowEvent::KeyDown, key::Backspace}, {WindowEvent::Character, 8},  {WindowEvent::KeyUp, key::Backspace},
+        {WindowEvent::KeyDown, key::Enter},     {WindowEvent::Character, 13}, {WindowEvent::Character, 'n'},
         {WindowEvent::Character, 0xE9},         {WindowEvent::Character, '!'}};
     EXPECT_EQ(seen, want);
 }
@@ -142,26 +143,31 @@ TEST_F(Headless, WindowLifecycle) {
 
 TEST(ProgramPath, JoinsToTheGameFolder) {
     HeadlessKit kit("/games/sh");
-    const std::pair<const char*, const char*> cases[] = {
-        {"gfx\\select.jpg", "/games/sh/gfx/select.jpg"}, {"\\prefs", "/games/sh/prefs"},
-        {"/save\\slot3", "/games/sh/save/slot3"},       {":data\\teams.ini", "/games/sh/data/teams.ini"},
-        {"gfx/Pointer.png", "/games/sh/gfx/Pointer.png"}, {"", "/games/sh/"},
-        {"//twice", "/games/sh//twice"}};
+    const std::pair<const char*, const char*> cases[] = {{"gfx\\select.jpg", "/games/sh/gfx/select.jpg"},
+                                                         {"\\prefs", "/games/sh/prefs"},
+                                                         {"/save\\slot3", "/games/sh/save/slot3"},
+                                                         {":data\\teams.ini", "/games/sh/data/teams.ini"},
+                                                         {"gfx/Pointer.png", "/games/sh/gfx/Pointer.png"},
+                                                         {"", "/games/sh/"},
+                                                         {"//twice", "/games/sh//twice"}};
     for (const auto& [in, want] : cases) EXPECT_EQ(kit.programPath(in), want) << in;
 }
 
 TEST(Utf8ToLatin1, KeepsLatin1AndDropsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {"Safe Hands", "Safe Hands"},
-        {"M\xC3\xBCller \xC3\xB1", "M\xFCller \xF1"},            // two-byte forms of Latin-1
-        {"\xC2\xA0\xC3\xBF", "\xA0\xFF"},                        // the ends of the range
-        {"a\xE2\x82\xAC" "b\xF0\x9F\x98\x80" "c", "abc"},         // euro sign, emoji
-        {"\xC3", ""},                                             // cut short
-        {"\xC3x", "x"},                                           // lead without continuation
-        {"\x80\xBFok", "ok"},                                     // stray continuation bytes
-        {"\xC1\xA9", ""},                                         // overlong form of ')'
-        {"\xE0\x80\xA9", ""},                                     // overlong in three bytes
-        {std::string("a\0b", 3), "ab"},                           // a zero would end the game's text
+        {"M\xC3\xBCller \xC3\xB1", "M\xFCller \xF1"},  // two-byte forms of Latin-1
+        {"\xC2\xA0\xC3\xBF", "\xA0\xFF"},              // the ends of the range
+        {"a\xE2\x82\xAC"
+         "b\xF0\x9F\x98\x80"
+         "c",
+         "abc"},                         // euro sign, emoji
+        {"\xC3", ""},                    // cut short
+        {"\xC3x", "x"},                  // lead without continuation
+        {"\x80\xBFok", "ok"},            // stray continuation bytes
+        {"\xC1\xA9", ""},                // overlong form of ')'
+        {"\xE0\x80\xA9", ""},            // overlong in three bytes
+        {std::string("a\0b", 3), "ab"},  // a zero would end the game's text
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(utf8ToLatin1(in), want);
 }

@@ -20,8 +20,24 @@ Px at(const Image& image, int x, int y) {
 
 // A 2 x 2 TGA whose pixels, as seen on screen, are red, green / blue, white (top row first).
 std::vector<std::uint8_t> tga(int type, int bits, bool topDown) {
-    std::vector<std::uint8_t> b = {0, 0, static_cast<std::uint8_t>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0,
-                                   static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(topDown ? 0x20 : 0)};
+    std::vector<std::uint8_t> b = {0,
+                                   0,
+                                   static_cast<std::uint8_t>(type),
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   2,
+                                   0,
+                                   2,
+                                   0,
+                                   static_cast<std::uint8_t>(bits),
+                                   static_cast<std::uint8_t>(topDown ? 0x20 : 0)};
     const std::uint8_t alpha[4] = {255, 128, 64, 0};
     const std::uint8_t bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
     const int rows[2][2] = {{0, 1}, {2, 3}};
@@ -41,7 +57,8 @@ TEST(Tga, DecodesBothOriginsAndCompression) {
         int type, bits;
         bool topDown;
     };
-    for (const Case c : {Case{2, 24, false}, Case{2, 24, true}, Case{2, 32, false}, Case{10, 32, true}, Case{10, 24, false}}) {
+    for (const Case c :
+         {Case{2, 24, false}, Case{2, 24, true}, Case{2, 32, false}, Case{10, 32, true}, Case{10, 24, false}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " bits " << c.bits << " topDown " << c.topDown);
         const auto image = decodeTga(tga(c.type, c.bits, c.topDown));
         ASSERT_TRUE(image);
@@ -96,9 +113,10 @@ TEST_F(WrittenPictures, LosslessFormatsRoundTrip) {
         const Image& image;
         bool keepsAlpha;
     };
-    for (const Case& c : {Case{"a.png", ScreenshotFormat::Png, rgba, true}, Case{"b.PNG", ScreenshotFormat::Png, rgb, false},
-                          Case{"c.tga", ScreenshotFormat::Tga, rgba, true}, Case{"d.Tga", ScreenshotFormat::Tga, rgb, false},
-                          Case{"e.bmp", ScreenshotFormat::Bmp, rgba, false}}) {
+    for (const Case& c :
+         {Case{"a.png", ScreenshotFormat::Png, rgba, true}, Case{"b.PNG", ScreenshotFormat::Png, rgb, false},
+          Case{"c.tga", ScreenshotFormat::Tga, rgba, true}, Case{"d.Tga", ScreenshotFormat::Tga, rgb, false},
+          Case{"e.bmp", ScreenshotFormat::Bmp, rgba, false}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writePictureFile(c.image, folder.file(c.name), c.format));
         const auto back = loadPictureFile(folder.file(c.name));

@@ -90,7 +90,8 @@ TEST_F(Sounds, CopiesAreTakenInTurnAndKeepTheirRate) {
     for (int i = 0; i < 4; ++i) three->playSample();
     std::vector<std::pair<int, int>> plays;  // copy, rate
     for (const SoundRecord& r : played(SoundRecord::PlaySample)) plays.emplace_back(r.copy, r.rate);
-    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{0, 15000}, {0, 15000}, {0, 30000}, {1, 0}, {2, 0}, {0, 30000}}));
+    EXPECT_EQ(plays,
+              (std::vector<std::pair<int, int>>{{0, 15000}, {0, 15000}, {0, 30000}, {1, 0}, {2, 0}, {0, 30000}}));
 }
 
 TEST_F(Sounds, FailedLoadsStaySilent) {
@@ -112,8 +113,8 @@ TEST_F(Sounds, MusicThatIsNotOggShowsTheMessageBox) {
     auto music = kit.createSound();
     EXPECT_FALSE(music->loadMusic(folder.file("fake.ogg")));
     EXPECT_FALSE(music->loadMusic(folder.file("click.wav")));
-    EXPECT_EQ(kit.messageBoxes(),
-              (std::vector<std::string>{"error: error could not detect ogg file", "error: error could not detect ogg file"}));
+    EXPECT_EQ(kit.messageBoxes(), (std::vector<std::string>{"error: error could not detect ogg file",
+                                                            "error: error could not detect ogg file"}));
     music->playMusic(false);
     EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
 }

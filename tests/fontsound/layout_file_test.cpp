@@ -56,13 +56,16 @@ TEST(LayoutEncoding, StoresLineFeedsAsTextModeWouldAndRefusesTheEndMark) {
         std::vector<unsigned char> bytes;  // the field's bytes on disk; empty: refused
     };
     const Case cases[] = {
-        {10, {0x0D, 0x0A, 0x00}},          // the value 10 as the game's own files hold it
+        {10, {0x0D, 0x0A, 0x00}},  // the value 10 as the game's own files hold it
         {0x0A0A, {0x0D, 0x0A, 0x0D, 0x0A}},
-        {0x0A0D, {0x0D, 0x0D, 0x0A}},      // a lone 0D stays, the 0A behind it gains its own
+        {0x0A0D, {0x0D, 0x0D, 0x0A}},  // a lone 0D stays, the 0A behind it gains its own
         {13, {0x0D, 0x00}},
         {-1, {0xFF, 0xFF}},
         {-32768, {0x00, 0x80}},
-        {26, {}}, {282, {}}, {6656, {}}, {-230, {}},  // a byte 1A would end the file early
+        {26, {}},
+        {282, {}},
+        {6656, {}},
+        {-230, {}},  // a byte 1A would end the file early
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -75,7 +78,8 @@ TEST(LayoutEncoding, StoresLineFeedsAsTextModeWouldAndRefusesTheEndMark) {
         }
         ASSERT_TRUE(disk.has_value()) << error;
         ASSERT_GE(disk->size(), c.bytes.size());
-        EXPECT_EQ(std::vector<unsigned char>(disk->begin(), disk->begin() + static_cast<long>(c.bytes.size())), c.bytes);
+        EXPECT_EQ(std::vector<unsigned char>(disk->begin(), disk->begin() + static_cast<long>(c.bytes.size())),
+                  c.bytes);
         EXPECT_EQ(readLikeTheGame(*disk, 1).at(0)[0], c.value);
     }
 }

@@ -37,10 +37,11 @@ TEST(LayoutFilesInTheGame, LoadFieldByFieldIntoTheHotspotTable) {
         ASSERT_EQ(sh::loadLayout(c.file, layout), c.count);
         for (std::size_t i = 0; i < fromText->size(); ++i) {
             const sh::LayoutItem& got = layout.items[i];
-            const std::int16_t fields[12] = {got.srcX, got.srcY,   got.width,   got.height,
-                                             got.x,    got.y,      got.state,   got.highlight,
+            const std::int16_t fields[12] = {got.srcX,    got.srcY,        got.width,       got.height,
+                                             got.x,       got.y,           got.state,       got.highlight,
                                              got.picture, got.reserved[0], got.reserved[1], got.reserved[2]};
-            for (std::size_t f = 0; f < 12; ++f) EXPECT_EQ(fields[f], (*fromText)[i][f]) << "item " << i << " field " << f;
+            for (std::size_t f = 0; f < 12; ++f)
+                EXPECT_EQ(fields[f], (*fromText)[i][f]) << "item " << i << " field " << f;
         }
         EXPECT_EQ(layout.items[c.count].state, -1) << "records past the file stay inactive";
     }

@@ -20,7 +20,9 @@ struct Decoded {
     int channels = 0;
     long rate = 0;
     std::vector<std::vector<float>> samples;  // per channel
-    double seconds() const { return samples.empty() ? 0 : static_cast<double>(samples[0].size()) / static_cast<double>(rate); }
+    double seconds() const {
+        return samples.empty() ? 0 : static_cast<double>(samples[0].size()) / static_cast<double>(rate);
+    }
 };
 
 bool decode(const std::string& path, Decoded& out) {
@@ -39,8 +41,9 @@ bool decode(const std::string& path, Decoded& out) {
             return false;
         }
         if (n == 0) break;
-        for (int c = 0; c < out.channels; ++c) out.samples[static_cast<std::size_t>(c)].insert(
-            out.samples[static_cast<std::size_t>(c)].end(), pcm[c], pcm[c] + n);
+        for (int c = 0; c < out.channels; ++c)
+            out.samples[static_cast<std::size_t>(c)].insert(out.samples[static_cast<std::size_t>(c)].end(), pcm[c],
+                                                            pcm[c] + n);
     }
     ov_clear(&file);
     return true;
@@ -85,7 +88,7 @@ TEST(Sounds, DecodeWithUsableLengthsAndPeaks) {
         double minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {"click", 0.040, 0.080}, {"over", 0.020, 0.050}, {"click2", 0.025, 0.040}, {"save", 1.5, 2.5},
+        {"click", 0.040, 0.080}, {"over", 0.020, 0.050}, {"click2", 0.025, 0.040},   {"save", 1.5, 2.5},
         {"buu", 1.5, 2.5},       {"goal", 2.0, 4.0},     {"shotsave", 0.100, 0.250}, {"theme", 60, 120},
         {"match", 20, 60},       {"tv", 15, 30},
     };
@@ -157,8 +160,8 @@ std::vector<char> bytesOf(const std::string& path) {
 
 TEST(Sounds, RenderTheSameFileFromTheSameSource) {
     const std::string out = testing::TempDir() + "fontsound_click.ogg";
-    const std::string command = std::string("\"") + SH_SYNTH_EXE + "\" \"" SH_SOURCE_DIR "/assets/sounds/click.sound\" \"" +
-                                out + "\"";
+    const std::string command =
+        std::string("\"") + SH_SYNTH_EXE + "\" \"" SH_SOURCE_DIR "/assets/sounds/click.sound\" \"" + out + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(bytesOf(out), bytesOf("snd/click.ogg"));
     std::remove(out.c_str());

@@ -12,8 +12,10 @@ TEST(CareerEnd, VerdictByTopTenSeasons) {
     struct Case {
         int topTen;
         const char* start;
-    } cases[] = {{0, "Your bad career is over. After 16 years"}, {3, "Your career is over. After 16 years"},
-                 {6, "Your great career is over. After 16 years"}, {10, "Your exceptional career is over. After 16 years"}};
+    } cases[] = {{0, "Your bad career is over. After 16 years"},
+                 {3, "Your career is over. After 16 years"},
+                 {6, "Your great career is over. After 16 years"},
+                 {10, "Your exceptional career is over. After 16 years"}};
     for (const Case& c : cases) {
         auto w = test::makeLoadedWorld();
         w->career.team = 7;

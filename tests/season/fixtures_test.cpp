@@ -95,7 +95,7 @@ TEST(SeasonOver, FollowsTheUsersLeagueAndFixtureSlotFindsHisMatch) {
     EXPECT_FALSE(seasonOver(*w));
     w->saved.leagueDay = 7;
     EXPECT_TRUE(seasonOver(*w));
-    EXPECT_EQ(fixtureSlotOf(*w, 0, 1, 2), 1);   // day 1: 1-4, 3-2
+    EXPECT_EQ(fixtureSlotOf(*w, 0, 1, 2), 1);  // day 1: 1-4, 3-2
     EXPECT_EQ(fixtureSlotOf(*w, 0, 1, 9), -1);
     EXPECT_EQ(fixtureSlotOf(*w, 0, 60, 2), -1);  // a damaged day number reads nothing
 }

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <set>
 
+#include "season/generation.h"
 #include "support/test_world.h"
 #include "world/codes.h"
-#include "season/generation.h"
 
 namespace sh {
 namespace {

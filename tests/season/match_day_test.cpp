@@ -46,7 +46,10 @@ int matchesPlayed(const Team& t) { return t.won + t.drawn + t.lost; }
 }  // namespace
 
 TEST(AdvanceMatchDay, SittingOutPlaysTheUsersMatchWithTheReserveKeeper) {
-    struct Case { const char* why; int coachOpinion, condition, injuries; };
+    struct Case {
+        const char* why;
+        int coachOpinion, condition, injuries;
+    };
     const Case cases[] = {{"coach does not pick him", 4, 80, 0}, {"condition below 50", 7, 45, 1}};
     for (const Case& c : cases) {
         auto w = smallWorld();
@@ -149,10 +152,10 @@ TEST(AdvanceMatchDay, WeeklyChangesOfTheUserFollowTheDifficulty) {
 TEST(AdvanceMatchDay, RatingsAndAppearancesOnTheFirstDay) {
     auto w = smallWorld();
     Player& scorer = member(*w, 6, 3);
-    scorer.goals = 1;         // on day 1 a single goal reaches the top band
-    scorer.appearances = 9;   // capped to the league day after the day
+    scorer.goals = 1;        // on day 1 a single goal reaches the top band
+    scorer.appearances = 9;  // capped to the league day after the day
     Player& keeper = member(*w, 6, 0);
-    keeper.goals = 3;         // conceded more than he played: the low band
+    keeper.goals = 3;  // conceded more than he played: the low band
     Rng rng(4);
     DayState day;
     advanceMatchDay(*w, rng, DayOptions{true, 1}, day);

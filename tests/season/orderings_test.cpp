@@ -31,7 +31,10 @@ TEST(ExchangeOrder, LeavesEqualEntriesInTheProceduresOwnOrder) {
     //                  i=2: 3c>3b no, 3c>0a swap -> [3b 3c 0a 6d]
     //                  i=3: 6d>3b swap -> [6d 3c 0a 3b]; 3b>3c no; 3b>0a swap -> [6d 3c 3b 0a]
     // so the tied pair ends reversed, unlike a stable sort.
-    struct E { int key; char tag; };
+    struct E {
+        int key;
+        char tag;
+    };
     E list[] = {{0, 'a'}, {3, 'b'}, {3, 'c'}, {6, 'd'}};
     exchangeOrder(list, 4, [](const E& x, const E& y) { return x.key > y.key; });
     EXPECT_EQ(std::string({list[0].tag, list[1].tag, list[2].tag, list[3].tag}), "dcba");
@@ -50,7 +53,7 @@ TEST(SortLeagueTable, PointsThenGoalsScoredAndTiesAsTheProcedureLeavesThem) {
     w->teams[6].division = SecondDivision;  // never in the table
     leagueTeam(*w, 7, 1, 9, 9);             // another nation
     leagueTeam(*w, 8, 2, 0, 0);
-    w->teams[8].division = RelegatedMark;   // still counted while relegation runs
+    w->teams[8].division = RelegatedMark;  // still counted while relegation runs
 
     sortLeagueTable(*w, 1);
     ASSERT_EQ(w->orderCount, 6);
@@ -78,12 +81,14 @@ TEST(SortTopScorers, MostGoalsFirstEqualGoalsByPlayerNumber) {
     leagueTeam(*w, 1, 3, 0, 0);
     leagueTeam(*w, 2, 3, 0, 0);
     w->teams[2].division = SecondDivision;
-    struct P { int index, team, role, goals; };
+    struct P {
+        int index, team, role, goals;
+    };
     const P players[] = {
-        {900, 1, Forward, 2}, {800, 1, Defender, 2}, {850, 1, Midfielder, 5},
-        {10, 1, Goalkeeper, 9},   // keepers' goals are goals conceded: not a scorer
-        {950, 2, Forward, 7},     // second division
-        {960, -1, Forward, 8},    // without a team
+        {900, 1, Forward, 2},    {800, 1, Defender, 2},
+        {850, 1, Midfielder, 5}, {10, 1, Goalkeeper, 9},  // keepers' goals are goals conceded: not a scorer
+        {950, 2, Forward, 7},                             // second division
+        {960, -1, Forward, 8},                            // without a team
     };
     for (const P& p : players) {
         w->players[p.index].team = static_cast<i16>(p.team);
@@ -112,7 +117,9 @@ TEST(SortTeamsByFame, LeastFamousFirstEqualFameByDescendingNumberLeavingTheCount
 
 TEST(RankGoalkeepers, ByPrestigeThenDescendingCountryWithTheUserFromHisCareer) {
     auto w = blankWorld();
-    struct K { int index, prestige, country; };
+    struct K {
+        int index, prestige, country;
+    };
     for (const K& k : {K{1, 50, 2}, K{2, 80, 1}, K{3, 50, 5}, K{4, -7, 9}}) {
         w->players[k.index].role = Goalkeeper;
         w->players[k.index].prestige = static_cast<i16>(k.prestige);
@@ -179,7 +186,8 @@ TEST(RankGoalkeepers, MatchesThePlainExchangeOrderingOnListsFullOfTies) {
             if (w->players[p].role == Goalkeeper) plain.push_back(static_cast<i16>(p));
         const Player* pl = w->players;
         exchangeOrder(plain.data(), static_cast<int>(plain.size()), [pl](i16 x, i16 y) {
-            return pl[x].prestige > pl[y].prestige || (pl[x].prestige == pl[y].prestige && pl[x].country >= pl[y].country);
+            return pl[x].prestige > pl[y].prestige ||
+                   (pl[x].prestige == pl[y].prestige && pl[x].country >= pl[y].country);
         });
         ASSERT_EQ(w->orderCount, static_cast<int>(plain.size()));
         for (std::size_t pos = 0; pos < plain.size(); ++pos) {

@@ -88,8 +88,12 @@ TEST(SeasonEnd, VerdictByRatingPlaceAndRelegation) {
     } cases[] = {
         {-1, 5, "That was a season to forget for the goalkeeper Keeper, who played badly"},
         {-1, 6, "That was a disappointing relegation for "},
-        {2, 4, "That was a season to forget for the goalkeeper Keeper, who played poorly with an average rating of 4. \nI still"},
-        {5, 4, "That was a season to forget for the goalkeeper Keeper, who played poorly with an average rating of 4. \nHis team"},
+        {2, 4,
+         "That was a season to forget for the goalkeeper Keeper, who played poorly with an average rating of 4. \nI "
+         "still"},
+        {5, 4,
+         "That was a season to forget for the goalkeeper Keeper, who played poorly with an average rating of 4. \nHis "
+         "team"},
         {8, 5, "That was a good season for the goalkeeper Keeper, who played well with an average rating of 5."},
         {8, 6, "That was a good season"},
         {8, 7, "That was a great season for the goalkeeper Keeper"},
@@ -210,9 +214,12 @@ TEST(SeasonEnd, StayingRenewsAnExpiredContractOrIsRefused) {
         int yearsLeft;  // before closeSeason takes one off
         bool relegated;
         bool allowed;
-        int contract;   // after staying
-    } cases[] = {{8, 1, false, true, 3}, {5, 1, false, true, 2}, {3, 1, false, false, 0},
-                 {3, 2, false, true, 1}, {9, 3, true, false, 2}};
+        int contract;  // after staying
+    } cases[] = {{8, 1, false, true, 3},
+                 {5, 1, false, true, 2},
+                 {3, 1, false, false, 0},
+                 {3, 2, false, true, 1},
+                 {9, 3, true, false, 2}};
     for (const Case& c : cases) {
         Rng rng = test::fixedClockRng(6);
         auto w = makeCareerWorld(rng);

@@ -115,8 +115,8 @@ TEST_F(Entry, EntryResetsHoverAndLayoutAndBuildsTheScreensItems) {
 // Every screen of the game is registered, and an id that is no screen is harmless.
 TEST_F(Entry, EveryScreenIsInTheTable) {
     const ScreenTable table = buildScreenTable();
-    for (ScreenId id : {ScreenId::Launcher, ScreenId::Title, ScreenId::CareerMain, ScreenId::MatchReport,
-                        ScreenId::CareerEnd})
+    for (ScreenId id :
+         {ScreenId::Launcher, ScreenId::Title, ScreenId::CareerMain, ScreenId::MatchReport, ScreenId::CareerEnd})
         EXPECT_NE(table[id].input, nullptr) << screenIndex(id);
     for (ScreenId id : {ScreenId::Options, ScreenId::Contract, ScreenId::Statistics, ScreenId::Match})
         EXPECT_NE(table[id].enter, nullptr) << screenIndex(id);

@@ -20,8 +20,11 @@ TEST(Popups, ValuesAreFilledInWhenTheTextIsMade) {
     career.attitudeWait = 3;
     career.condition = 42;
     EXPECT_EQ(popupText(PopupId::AttitudeWait, career).title, "You need to wait 3 more week(s)");
-    EXPECT_NE(popupText(PopupId::SlightInjury, career).text.find("Your current conditions are 42%, you need to Rest if"), std::string::npos);
-    EXPECT_NE(popupText(PopupId::SeriousInjury, career).text.find("are 42%, you need to Rest a lot"), std::string::npos);
+    EXPECT_NE(
+        popupText(PopupId::SlightInjury, career).text.find("Your current conditions are 42%, you need to Rest if"),
+        std::string::npos);
+    EXPECT_NE(popupText(PopupId::SeriousInjury, career).text.find("are 42%, you need to Rest a lot"),
+              std::string::npos);
     EXPECT_EQ(popupText(PopupId::Tutorial, career).title, "Tutorial");
     EXPECT_EQ(popupText(PopupId::LastSeasonOver, career).title, "Retirement!");
     EXPECT_TRUE(popupText(PopupId::None, career).title.empty());
@@ -37,10 +40,11 @@ TEST(Popups, ValuesAreFilledInWhenTheTextIsMade) {
 TEST(Popups, HelpOfEachScreen) {
     const ScreenTable table = buildScreenTable();
     const std::pair<ScreenId, int> cases[] = {
-        {ScreenId::CareerMain, 10}, {ScreenId::Options, 11}, {ScreenId::Training, 12}, {ScreenId::Statistics, 13},
-        {ScreenId::Contract, 14}, {ScreenId::Match, 15}, {ScreenId::Title, 0}, {ScreenId::MatchReport, 0},
-        {ScreenId::SeasonEnd, 0}, {ScreenId::CareerEnd, 0}, {ScreenId::Launcher, 0}};
-    for (const auto& [screen, popup] : cases) EXPECT_EQ(popupNumber(table[screen].helpPopup), popup) << screenIndex(screen);
+        {ScreenId::CareerMain, 10}, {ScreenId::Options, 11},  {ScreenId::Training, 12}, {ScreenId::Statistics, 13},
+        {ScreenId::Contract, 14},   {ScreenId::Match, 15},    {ScreenId::Title, 0},     {ScreenId::MatchReport, 0},
+        {ScreenId::SeasonEnd, 0},   {ScreenId::CareerEnd, 0}, {ScreenId::Launcher, 0}};
+    for (const auto& [screen, popup] : cases)
+        EXPECT_EQ(popupNumber(table[screen].helpPopup), popup) << screenIndex(screen);
 }
 
 // The hint of a screen with the pointer at x, y over item `item`; `setUp` puts the world and the
@@ -128,10 +132,12 @@ TEST_F(QuickHelp, LaterRulesWinAndItemsComeAfterAreas) {
          "Click to look at next 20 goalkeepers"},
         {"coach page", contractPage(1), ScreenId::Contract, 4, 300, 0,
          "Spend Prestige Points to talk with your coach to improve your reputation"},
-        {"contract page", contractPage(0), ScreenId::Contract, 4, 300, 0, "Set your attitude towards your current team."},
+        {"contract page", contractPage(0), ScreenId::Contract, 4, 300, 0,
+         "Set your attitude towards your current team."},
         {"options volume has no hint", nothing, ScreenId::Options, 600, 10, 12, kDefaultQuickHelp},
         {"options slot list", nothing, ScreenId::Options, 413, 414, 0, "Click here to select a savegame slot to use."},
-        {"season end", nothing, ScreenId::SeasonEnd, 19, 178, 0, "Those are the statistics for the season that just ended."},
+        {"season end", nothing, ScreenId::SeasonEnd, 19, 178, 0,
+         "Those are the statistics for the season that just ended."},
         {"screen without hints", nothing, ScreenId::Match, 19, 178, 1, kDefaultQuickHelp},
     };
     for (const Case& c : cases) {

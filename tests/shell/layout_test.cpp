@@ -28,14 +28,11 @@ TEST(Hover, FindsTheLowestNumberedActiveItemWithBothEdgesIncluded) {
     struct Case {
         int x, y, expected;
     } cases[] = {
-        {55, 10, 1},    // overlap: the lower number wins
-        {60, 20, 1},    // right and bottom edge of item 1
-        {61, 10, 2},
-        {100, 20, 2},   // right-bottom corner of item 2
-        {101, 10, 0},
-        {-1, 0, 0},
-        {20, 120, 0},   // over the inactive item
-        {140, 140, 4},  // no highlight, still hovered
+        {55, 10, 1},                                // overlap: the lower number wins
+        {60, 20, 1},                                // right and bottom edge of item 1
+        {61, 10, 2},   {100, 20, 2},                // right-bottom corner of item 2
+        {101, 10, 0},  {-1, 0, 0},   {20, 120, 0},  // over the inactive item
+        {140, 140, 4},                              // no highlight, still hovered
     };
     for (const Case& c : cases) {
         Layout layout = sampleLayout();

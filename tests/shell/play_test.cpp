@@ -9,9 +9,9 @@
 #include "career/title_screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
-#include "world/options_screen.h"
 #include "shell/screen_entry.h"
 #include "support/headless_game.h"
+#include "world/options_screen.h"
 
 namespace sh {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(Play, InactiveLauncherItemsCannotBeClicked) {
 TEST_F(Play, StartOpensTheGameWindowOnTheTitleAndQuitWritesThePreferences) {
     startInLauncher();
     clickAt(soon(1), kFullScreenTick[0], kFullScreenTick[1]);  // windowed
-    clickAt(soon(200), 199, 270);                               // start
+    clickAt(soon(200), 199, 270);                              // start
     runLauncher();
     EXPECT_TRUE(shell().launcherDone);
     ASSERT_TRUE(closeLauncher(game()));

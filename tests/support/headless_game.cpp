@@ -9,8 +9,7 @@ namespace sh::test {
 
 namespace {
 
-constexpr std::string_view kTestCharacters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ,.!";
+constexpr std::string_view kTestCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ,.!";
 
 std::vector<GlyphRecord> buildTable() {
     std::vector<GlyphRecord> table;

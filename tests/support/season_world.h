@@ -32,10 +32,10 @@ inline void addTeam(World& w, int t, int nation, int first, int fame = 50) {
         Player& pl = w.players[p];
         pl.team = static_cast<i16>(t);
         pl.form = 100;
-        pl.role = s < kFirstDefenderSlot ? Goalkeeper
+        pl.role = s < kFirstDefenderSlot     ? Goalkeeper
                   : s < kFirstMidfielderSlot ? Defender
-                  : s < kFirstForwardSlot   ? Midfielder
-                                            : Forward;
+                  : s < kFirstForwardSlot    ? Midfielder
+                                             : Forward;
     }
     w.nations[nation - 1].leagueSize = static_cast<i16>(w.nations[nation - 1].leagueSize + 1);
 }

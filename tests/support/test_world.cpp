@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "career/new_career.h"
 #include "season/career_end.h"
 #include "season/orderings.h"
 #include "world/codes.h"
-#include "career/new_career.h"
 
 namespace sh::test {
 
@@ -18,8 +18,8 @@ struct PoolSize {
     int surnames;
 };
 
-constexpr PoolSize kPools[] = {{1, 19, 0},   {2, 62, 87},   {3, 19, 3589}, {4, 19, 509}, {5, 19, 462},
-                               {6, 42, 59},  {7, 169, 249}, {8, 19, 29},   {9, 19, 637}};
+constexpr PoolSize kPools[] = {{1, 19, 0},  {2, 62, 87},   {3, 19, 3589}, {4, 19, 509}, {5, 19, 462},
+                               {6, 42, 59}, {7, 169, 249}, {8, 19, 29},   {9, 19, 637}};
 
 void addName(NameEntry* pool, i16& count, i16 nationality, const std::string& text) {
     ++count;
@@ -53,9 +53,11 @@ std::unique_ptr<World> makeLoadedWorld() {
     w->teamCount = kTeamCount;
     for (const PoolSize& p : kPools) {
         for (int i = 0; i < p.firstNames; ++i)
-            addName(w->firstNames, w->firstNameCount, p.nationality, "F" + std::to_string(p.nationality) + "-" + std::to_string(i));
+            addName(w->firstNames, w->firstNameCount, p.nationality,
+                    "F" + std::to_string(p.nationality) + "-" + std::to_string(i));
         for (int i = 0; i < p.surnames; ++i)
-            addName(w->surnames, w->surnameCount, p.nationality, "S" + std::to_string(p.nationality) + "-" + std::to_string(i));
+            addName(w->surnames, w->surnameCount, p.nationality,
+                    "S" + std::to_string(p.nationality) + "-" + std::to_string(i));
     }
     return w;
 }
@@ -83,6 +85,8 @@ void setFinalTable(World& world, int place) {
     for (std::size_t i = 0; i < others.size(); ++i) world.teams[others[i]].points = static_cast<i16>(100 - i);
 }
 
-Rng fixedClockRng(std::uint32_t seed, std::uint32_t ms) { return Rng(seed, [ms] { return ms; }); }
+Rng fixedClockRng(std::uint32_t seed, std::uint32_t ms) {
+    return Rng(seed, [ms] { return ms; });
+}
 
 }  // namespace sh::test

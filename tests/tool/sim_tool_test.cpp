@@ -52,8 +52,8 @@ protected:
 
     // A new career in GERMANY at its least famous club.
     std::string newCareer(const std::string& out, const std::string& extra = "") const {
-        const ToolRun r = run("new --data " + kData + " --seed 7 --clock 1234 --nation 0 --team-row 0 --out " + path(out) +
-                          " " + extra);
+        const ToolRun r = run("new --data " + kData + " --seed 7 --clock 1234 --nation 0 --team-row 0 --out " +
+                              path(out) + " " + extra);
         EXPECT_EQ(r.code, 0) << r.err;
         return path(out);
     }
@@ -97,9 +97,13 @@ TEST_F(SimTool, SameSeedAndClockGiveIdenticalBytes) {
 
     for (const char* out : {"a2", "b2"}) {
         ASSERT_EQ(run("advance --data " + kData + " --in " + a + " --days 200 --sit-out --seed 3 --clock 9 --out " +
-                      path(out)).code, 0);
+                      path(out))
+                      .code,
+                  0);
         ASSERT_EQ(run("season-end --data " + kData + " --in " + path(out) + " --seed 4 --clock 9 --accept 1 --out " +
-                      path(std::string(out) + "e")).code, 0);
+                      path(std::string(out) + "e"))
+                      .code,
+                  0);
     }
     EXPECT_EQ(readText(path("a2")), readText(path("b2")));
     EXPECT_EQ(readText(path("a2e")), readText(path("b2e")));
@@ -135,13 +139,17 @@ TEST_F(SimTool, NewCareerStartsAtTheChosenClubWithTheKeepersChoices) {
 // The game keeps names in 8-bit Latin-1 and converts what is typed; a UTF-8 command line must end
 // up as the same bytes, and the 24-character limit counts characters, not UTF-8 bytes.
 TEST_F(SimTool, NameIsStoredAsLatin1) {
-    const std::string umlaut24 = "M\xC3\xBCller-L\xC3\xBC" "denscheidt J\xC3\xB6rg";  // 24 characters, 27 bytes
+    const std::string umlaut24 =
+        "M\xC3\xBCller-L\xC3\xBC"
+        "denscheidt J\xC3\xB6rg";  // 24 characters, 27 bytes
     struct Case {
         std::string given, stored;
     } cases[] = {
-        {"J\xC3\xBCrgen", "J\xFCrgen"},                                    // UTF-8
-        {"J\xFCrgen", "J\xFCrgen"},                                        // already Latin-1
-        {umlaut24, "M\xFCller-L\xFC" "denscheidt J\xF6rg"},
+        {"J\xC3\xBCrgen", "J\xFCrgen"},  // UTF-8
+        {"J\xFCrgen", "J\xFCrgen"},      // already Latin-1
+        {umlaut24,
+         "M\xFCller-L\xFC"
+         "denscheidt J\xF6rg"},
     };
     for (const Case& c : cases) {
         auto w = load(newCareer("n", "--name '" + c.given + "'"));
@@ -157,15 +165,17 @@ TEST_F(SimTool, NameIsStoredAsLatin1) {
 
 TEST_F(SimTool, AdvanceSitsDaysOutAndStopsAtTheSeasonEnd) {
     const std::string start = newCareer("s");
-    ASSERT_EQ(run("advance --data " + kData + " --in " + start + " --days 3 --sit-out --seed 1 --clock 2 --out " +
-                  path("d3")).code, 0);
+    ASSERT_EQ(
+        run("advance --data " + kData + " --in " + start + " --days 3 --sit-out --seed 1 --clock 2 --out " + path("d3"))
+            .code,
+        0);
     auto w = load(path("d3"));
     EXPECT_EQ(w->saved.leagueDay, 4);
     EXPECT_EQ(w->players[0].squadStatus, Starting);
     EXPECT_EQ(w->career.seasonStats[0].played, 0);
 
     const ToolRun all = run("advance --data " + kData + " --in " + path("d3") +
-                        " --days 500 --sit-out --seed 1 --clock 2 --out " + path("end"));
+                            " --days 500 --sit-out --seed 1 --clock 2 --out " + path("end"));
     ASSERT_EQ(all.code, 0) << all.err;
     w = load(path("end"));
     EXPECT_EQ(w->saved.leagueDay, lastLeagueDay(*w, 0) + 1);
@@ -175,11 +185,13 @@ TEST_F(SimTool, AdvanceSitsDaysOutAndStopsAtTheSeasonEnd) {
 TEST_F(SimTool, SeasonEndMovesOrStaysAndStartsTheNextSeason) {
     const std::string start = newCareer("s");
     ASSERT_EQ(run("advance --data " + kData + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
-                  path("end")).code, 0);
+                  path("end"))
+                  .code,
+              0);
     patchCareer(path("end"), 612, 2);  // contract years: one left after the season end
     patchCareer(path("end"), 628, 8);  // coach opinion
     const ToolRun accepted = run("season-end --data " + kData + " --in " + path("end") +
-                             " --seed 5 --clock 6 --accept 3 --out " + path("moved"));
+                                 " --seed 5 --clock 6 --accept 3 --out " + path("moved"));
     ASSERT_EQ(accepted.code, 0) << accepted.err;
     auto before = load(path("end"));
     auto after = load(path("moved"));
@@ -191,8 +203,8 @@ TEST_F(SimTool, SeasonEndMovesOrStaysAndStartsTheNextSeason) {
     EXPECT_EQ(after->saved.seasonIndex, 1);
     EXPECT_EQ(after->saved.leagueDay, 1);
 
-    const ToolRun stayed = run("season-end --data " + kData + " --in " + path("end") + " --seed 5 --clock 6 --stay --out " +
-                           path("stayed"));
+    const ToolRun stayed = run("season-end --data " + kData + " --in " + path("end") +
+                               " --seed 5 --clock 6 --stay --out " + path("stayed"));
     if (stayed.code == 0) {
         auto s = load(path("stayed"));
         EXPECT_EQ(s->career.team, before->career.team);
@@ -206,18 +218,24 @@ TEST_F(SimTool, SeasonEndMovesOrStaysAndStartsTheNextSeason) {
 TEST_F(SimTool, ErrorsWriteNothing) {
     const std::string start = newCareer("start");
     const std::string data = " --data " + kData;
-    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 1 --sit-out --seed 1 --clock 2 --out " + path("day1"))
-                  .code, 0);
-    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
-                  path("over")).code, 0);
+    ASSERT_EQ(
+        run("advance" + data + " --in " + start + " --days 1 --sit-out --seed 1 --clock 2 --out " + path("day1")).code,
+        0);
+    ASSERT_EQ(
+        run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " + path("over")).code,
+        0);
     // Refused stay: an expiring contract and a coach who does not renew it.
-    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
-                  path("refused")).code, 0);
+    ASSERT_EQ(
+        run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " + path("refused"))
+            .code,
+        0);
     patchCareer(path("refused"), 612, 1);
     patchCareer(path("refused"), 628, 3);
     // The final season: age 18 = retirement age.
-    ASSERT_EQ(run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " +
-                  path("final")).code, 0);
+    ASSERT_EQ(
+        run("advance" + data + " --in " + start + " --days 99 --sit-out --seed 1 --clock 2 --out " + path("final"))
+            .code,
+        0);
     patchCareer(path("final"), 630, 18);
     { std::ofstream(path("short"), std::ios::binary) << "not a save"; }
 
@@ -235,7 +253,8 @@ TEST_F(SimTool, ErrorsWriteNothing) {
         {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("x") + " --bogus 1", 1},
         {"new --data " + path("nowhere") + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("x"), 1},
         {"new" + data + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + path("nowhere") + "/x", 1},
-        {"advance" + data + " --in " + path("missing") + " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
+        {"advance" + data + " --in " + path("missing") + " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"),
+         1},
         {"advance" + data + " --in " + path("short") + " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
         {"advance" + data + " --in " + start + " --days -1 --sit-out --seed 1 --clock 1 --out " + path("x"), 1},
         {"season-end" + data + " --in " + path("day1") + " --seed 1 --clock 1 --stay --out " + path("x"), 2},
@@ -257,7 +276,8 @@ TEST_F(SimTool, ErrorsWriteNothing) {
 TEST_F(SimTool, ErrorLeavesAnExistingOutputAlone) {
     const std::string start = newCareer("start");
     { std::ofstream(path("out"), std::ios::binary) << "previous"; }
-    const ToolRun r = run("season-end --data " + kData + " --in " + start + " --seed 1 --clock 1 --stay --out " + path("out"));
+    const ToolRun r =
+        run("season-end --data " + kData + " --in " + start + " --seed 1 --clock 1 --stay --out " + path("out"));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(readText(path("out")), "previous");
 }

@@ -85,8 +85,7 @@ TEST_F(DurableFileTest, FailedWriteLeavesNoTemporaryFileAndTheTargetAsItWas) {
     };
     const Case cases[] = {
         {"the target's folder does not exist", dir_ / "missing" / "out", [](const fs::path&) {}},
-        {"the target is a folder", dir_ / "folder",
-         [](const fs::path& t) { fs::create_directories(t / "inside"); }},
+        {"the target is a folder", dir_ / "folder", [](const fs::path& t) { fs::create_directories(t / "inside"); }},
         {"the target is an empty folder", dir_ / "empty", [](const fs::path& t) { fs::create_directory(t); }},
         {"a folder holds the temporary name", dir_ / "kept",
          [](const fs::path& t) {

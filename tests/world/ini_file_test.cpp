@@ -23,30 +23,30 @@ std::optional<std::string> lookup(const IniFile& f, const std::string& section, 
 }  // namespace
 
 TEST(IniFile, LooksUpByPlainSearchRules) {
-    const IniFile f(std::string(
-        "Name=Before\r\n"            // a key before its header is never used
-        "[1]\r\nName=Alpha\r\nFame=40\r\n"
-        "[2]\r\nName=Beta\r\n"       // no Fame: taken from section 3
-        "[3]\r\nFame=70\r\nXN=Tail\r\n"
-        "[11]\r\nName=Eleven\r\n"
-        "[1]\r\nName=Duplicate\r\n"  // a repeated header never wins over the first
-        "[4]\r\nName=\r\nFame=5\r\n"  // an empty value swallows the next line
-        "[5]\r\nName=CR only\rFame=9\r"
-        "[6]\r\nNote=see [7] below\r\nName=Six\r\n"
-        "[7]\r\nName=Seven\r\n"));
-    struct Case { const char* section; const char* key; std::optional<std::string> value; };
+    const IniFile f(
+        std::string("Name=Before\r\n"  // a key before its header is never used
+                    "[1]\r\nName=Alpha\r\nFame=40\r\n"
+                    "[2]\r\nName=Beta\r\n"  // no Fame: taken from section 3
+                    "[3]\r\nFame=70\r\nXN=Tail\r\n"
+                    "[11]\r\nName=Eleven\r\n"
+                    "[1]\r\nName=Duplicate\r\n"   // a repeated header never wins over the first
+                    "[4]\r\nName=\r\nFame=5\r\n"  // an empty value swallows the next line
+                    "[5]\r\nName=CR only\rFame=9\r"
+                    "[6]\r\nNote=see [7] below\r\nName=Six\r\n"
+                    "[7]\r\nName=Seven\r\n"));
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<std::string> value;
+    };
     const Case cases[] = {
-        {"1", "Name", "Alpha"},
-        {"1", "Fame", "40"},
-        {"2", "Fame", "70"},
-        {"11", "Name", "Eleven"},           // "[1]" is not part of "[11]"
-        {"3", "N", "Tail"},                 // "N=" is found inside "XN="
-        {"4", "Name", "\r\nFame=5"},
-        {"5", "Name", "CR only"},
-        {"5", "Fame", "9"},
-        {"7", "Name", "Six"},               // the header text inside a value counts
-        {"8", "Name", std::nullopt},        // no such header
-        {"7", "Fame", std::nullopt},        // no key after the header
+        {"1", "Name", "Alpha"},      {"1", "Fame", "40"},
+        {"2", "Fame", "70"},         {"11", "Name", "Eleven"},  // "[1]" is not part of "[11]"
+        {"3", "N", "Tail"},                                     // "N=" is found inside "XN="
+        {"4", "Name", "\r\nFame=5"}, {"5", "Name", "CR only"},
+        {"5", "Fame", "9"},          {"7", "Name", "Six"},  // the header text inside a value counts
+        {"8", "Name", std::nullopt},                        // no such header
+        {"7", "Fame", std::nullopt},                        // no key after the header
         {"", "Name", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -56,14 +56,15 @@ TEST(IniFile, LooksUpByPlainSearchRules) {
 }
 
 TEST(IniFile, EndOfFileWithoutFinalLineEnd) {
-    struct Case { const char* text; std::optional<std::string> value; };
+    struct Case {
+        const char* text;
+        std::optional<std::string> value;
+    };
     const Case cases[] = {
-        {"[1]\r\nN=Last", "Last"},   // value runs to the end of the text
-        {"[1]\r\nN=L", "L"},         // one character before the end
-        {"[1]\r\nN=", ""},           // "N=" ends the file: an empty value, nothing read past it
-        {"[1]\r\nN", std::nullopt},
-        {"[1]", std::nullopt},
-        {"[1", std::nullopt},
+        {"[1]\r\nN=Last", "Last"},  // value runs to the end of the text
+        {"[1]\r\nN=L", "L"},        // one character before the end
+        {"[1]\r\nN=", ""},          // "N=" ends the file: an empty value, nothing read past it
+        {"[1]\r\nN", std::nullopt}, {"[1]", std::nullopt}, {"[1", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -81,10 +82,23 @@ TEST(IniFile, TextIsCutAndNumbersReadLikeTheDataMeansThem) {
     EXPECT_EQ(f.integer("1", "F"), -12);
     EXPECT_EQ(f.integer("1", "Missing"), 0);
 
-    struct Case { const char* value; int number; };
+    struct Case {
+        const char* value;
+        int number;
+    };
     const Case cases[] = {
-        {"42", 42}, {"+7", 7}, {"-0", 0}, {" \t19", 19}, {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"-", 0}, {"- 5", 0}, {"\r\n5", 0}, {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"42", 42},
+        {"+7", 7},
+        {"-0", 0},
+        {" \t19", 19},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"\r\n5", 0},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(parseInteger(c.value), c.number) << '"' << c.value << '"';
 }
@@ -119,8 +133,10 @@ TEST(IniFile, IndexAgreesWithPlainSearchOnAdversarialFiles) {
         const int pieces = static_cast<int>(gen() % 24);
         for (int i = 0; i < pieces; ++i) {
             switch (gen() % 5) {
-                case 0: case 1: text += "[" + pick(sections) + "]" + pick(ends); break;
-                case 2: case 3: text += pick(keys) + "=" + pick(values) + pick(ends); break;
+                case 0:
+                case 1: text += "[" + pick(sections) + "]" + pick(ends); break;
+                case 2:
+                case 3: text += pick(keys) + "=" + pick(values) + pick(ends); break;
                 default: text += pick(values); break;
             }
         }
@@ -135,7 +151,8 @@ TEST(IniFile, IndexAgreesWithPlainSearchOnAdversarialFiles) {
         for (const std::string& s : asked) {
             for (const std::string& k : keys) {
                 ASSERT_EQ(lookup(f, s, k), plainLookup(text, s, k))
-                    << "file #" << file << " section '" << s << "' key '" << k << "'\n" << text;
+                    << "file #" << file << " section '" << s << "' key '" << k << "'\n"
+                    << text;
             }
         }
     }

@@ -76,8 +76,7 @@ TEST(ChooseLineUp, FullFormSquadGivesElevenStartersSixOnTheBenchFiveOut) {
 TEST(ChooseLineUp, DrawsInTheirOrder) {
     auto w = blankWorld();
     addTeam(*w, kTeam, 1, kFirst);
-    for (int s = kFirstDefenderSlot; s < kSquadSize; ++s)
-        slot(*w, s).role = static_cast<i16>(Defender + (s % 3));
+    for (int s = kFirstDefenderSlot; s < kSquadSize; ++s) slot(*w, s).role = static_cast<i16>(Defender + (s % 3));
     slot(*w, 9).suspension = 1;
     slot(*w, 13).form = 95;
     slot(*w, 1).form = 97;
@@ -91,11 +90,11 @@ TEST(ChooseLineUp, DrawsInTheirOrder) {
 TEST(ChooseLineUp, SuspensionsAndTheFirstKeeper) {
     auto w = blankWorld();
     addTeam(*w, kTeam, 1, kFirst);
-    slot(*w, 0).form = 1;          // the slot-0 keeper starts whatever his form ...
-    slot(*w, 0).suspension = 2;    // ... and suspension
-    slot(*w, 1).suspension = 1;    // a suspended keeper may still sit on the bench
-    slot(*w, 2).form = 0;          // never fit enough to be picked
-    slot(*w, 3).suspension = 1;    // a suspended defender neither starts nor sits on the bench
+    slot(*w, 0).form = 1;        // the slot-0 keeper starts whatever his form ...
+    slot(*w, 0).suspension = 2;  // ... and suspension
+    slot(*w, 1).suspension = 1;  // a suspended keeper may still sit on the bench
+    slot(*w, 2).form = 0;        // never fit enough to be picked
+    slot(*w, 3).suspension = 1;  // a suspended defender neither starts nor sits on the bench
     Rng rng;
     chooseLineUp(*w, rng, kTeam);
     EXPECT_EQ(slot(*w, 0).squadStatus, Starting);

@@ -10,12 +10,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "career/new_career.h"
 #include "season/match_day.h"
-#include "support/temp_folder.h"
 #include "season/orderings.h"
 #include "season/season_end.h"
+#include "support/temp_folder.h"
 #include "world/codes.h"
-#include "career/new_career.h"
 #include "world/rng.h"
 #include "world/save_slot.h"
 
@@ -154,15 +154,15 @@ TEST_F(SaveSlotTest, RoundTripGivesBackEveryTableByteForByte) {
     EXPECT_FALSE(fs::exists(slotTempPath(dir_, 3)));
 
     // Block offsets of the layout, checked on fields with known values.
-    EXPECT_EQ(wordAt(file, 292), 5);                                              // career team
-    EXPECT_EQ(wordAt(file, 632 + kUserNation * 5602 + 5600), kUserLeagueSize);    // leagueSize
+    EXPECT_EQ(wordAt(file, 292), 5);                                            // career team
+    EXPECT_EQ(wordAt(file, 632 + kUserNation * 5602 + 5600), kUserLeagueSize);  // leagueSize
     EXPECT_EQ(wordAt(file, 45448 + 9999 * 54 + 26), saved->players[9999].role);
     EXPECT_EQ(std::memcmp(file.data() + 585448 + 173 * 102, saved->teams[173].name, 30), 0);
-    EXPECT_EQ(wordAt(file, 603196), 4);                                           // seasonIndex
-    EXPECT_EQ(wordAt(file, 603198), 7);                                           // leagueDay
+    EXPECT_EQ(wordAt(file, 603196), 4);  // seasonIndex
+    EXPECT_EQ(wordAt(file, 603198), 7);  // leagueDay
     EXPECT_EQ(file[603200], saved->saved.relegated);
     EXPECT_EQ(wordAt(file, 603205), saved->saved.spareWord3);
-    EXPECT_EQ(wordAt(file, 603217), 6);                                           // last training slot
+    EXPECT_EQ(wordAt(file, 603217), 6);  // last training slot
 
     // What a slot does not hold stays: team 174, the name pools, the scratch list.
     auto loaded = validWorld(2);
@@ -214,7 +214,9 @@ TEST_F(SaveSlotTest, CareersPlayedByTheRulesSaveAndLoad) {
 }
 
 TEST_F(SaveSlotTest, LoadingClearsSuspensionsOutsideZeroToTwo) {
-    struct Case { i16 stored, loaded; };
+    struct Case {
+        i16 stored, loaded;
+    };
     const Case cases[] = {{5, 0}, {3, 0}, {-1, 0}, {2, 2}, {1, 1}, {0, 0}};
     auto w = validWorld(3);
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) w->players[100 + i].suspension = cases[i].stored;
@@ -228,7 +230,11 @@ TEST_F(SaveSlotTest, LoadingClearsSuspensionsOutsideZeroToTwo) {
 
 // Each case spoils one reference of a valid world; the load must refuse it and change nothing.
 TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
-    struct Case { const char* what; const char* reason; std::function<void(World&)> spoil; };
+    struct Case {
+        const char* what;
+        const char* reason;
+        std::function<void(World&)> spoil;
+    };
     const Case cases[] = {
         {"career team 0", "career's team", [](World& w) { w.career.team = 0; }},
         {"career team 174", "career's team", [](World& w) { w.career.team = 174; }},
@@ -238,14 +244,14 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
         {"offer -1", "offer", [](World& w) { w.career.offers[0] = -1; }},
         {"face 10", "face", [](World& w) { w.career.face = 10; }},
         {"face -1", "face", [](World& w) { w.career.face = -1; }},
-        {"keeper name without end", "keeper's name", [](World& w) {
-             std::memset(w.career.name, 'x', sizeof w.career.name);
-         }},
+        {"keeper name without end", "keeper's name",
+         [](World& w) { std::memset(w.career.name, 'x', sizeof w.career.name); }},
         {"season index 25", "season index", [](World& w) { w.saved.seasonIndex = 25; }},
         {"season index -1", "season index", [](World& w) { w.saved.seasonIndex = -1; }},
         {"league day 0", "league day", [](World& w) { w.saved.leagueDay = 0; }},
         {"league day past the season end", "league day", [](World& w) { w.saved.leagueDay = 2 * kUserLeagueSize; }},
-        {"user league without teams", "league day", [](World& w) {
+        {"user league without teams", "league day",
+         [](World& w) {
              w.nations[kUserNation].leagueSize = 0;
              w.saved.leagueDay = 1;
          }},
@@ -258,12 +264,12 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
         {"team nation 0", "nation of team", [](World& w) { w.teams[3].nation = 0; }},
         {"team nation 9", "nation of team", [](World& w) { w.teams[173].nation = 9; }},
         {"empty entry taking part without nation", "nation of team 0", [](World& w) { w.teams[0].status = 2; }},
-        {"team name without end", "name of team", [](World& w) {
-             std::memset(w.teams[8].name, 'y', sizeof w.teams[8].name);
-         }},
+        {"team name without end", "name of team",
+         [](World& w) { std::memset(w.teams[8].name, 'y', sizeof w.teams[8].name); }},
         {"squad entry 10000", "squad entry", [](World& w) { w.teams[12].squad[21] = 10000; }},
         {"squad entry -1", "squad entry", [](World& w) { w.teams[0].squad[0] = -1; }},
-        {"squad with more picked than a line-up holds", "line-up", [](World& w) {
+        {"squad with more picked than a line-up holds", "line-up",
+         [](World& w) {
              for (i16& p : w.teams[9].squad) p = 10;  // player 10 starts: 22 picked entries
          }},
         {"player team 0", "team of player", [](World& w) { w.players[42].team = 0; }},
@@ -273,10 +279,12 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
         {"first name -1", "first name", [](World& w) { w.players[1].firstName = -1; }},
         {"surname past the pool", "surname", [](World& w) { w.players[2].surname = kSurnamePoolSize + 1; }},
         {"role 4", "role", [](World& w) { w.players[5000].role = 4; }},
-        {"more keepers than the ranking holds", "goalkeepers", [](World& w) {
+        {"more keepers than the ranking holds", "goalkeepers",
+         [](World& w) {
              for (int i = 700; i <= 1400; ++i) w.players[i].role = Goalkeeper;
          }},
-        {"more scorers in a nation than its list holds", "scorers", [](World& w) {
+        {"more scorers in a nation than its list holds", "scorers",
+         [](World& w) {
              for (int i = 1000; i < 1701; ++i) {
                  w.players[i].role = Forward;
                  w.players[i].team = 8;  // nation 1 + 8 % 8
@@ -299,22 +307,32 @@ TEST_F(SaveSlotTest, RefusedSlotsLeaveTheWorldUntouched) {
 
 // Values at the edges of what later code can index with, or odd but harmless, still load.
 TEST_F(SaveSlotTest, EdgeValuesThatIndexInsideTheTablesLoad) {
-    struct Case { const char* what; std::function<void(World&)> change; };
+    struct Case {
+        const char* what;
+        std::function<void(World&)> change;
+    };
     const Case cases[] = {
         {"the day after the last one", [](World& w) { w.saved.leagueDay = 2 * kUserLeagueSize - 1; }},
         {"negative surname means none", [](World& w) { w.players[3].surname = -300; }},
         {"an unfilled used fixture slot", [](World& w) { w.nations[kUserNation].rounds[5].home[2] = 0; }},
-        {"the largest league", [](World& w) {
+        {"the largest league",
+         [](World& w) {
              w.nations[0].leagueSize = 25;
              for (Round& r : w.nations[0].rounds)
                  for (int s = 0; s < 12; ++s) r.home[s] = r.away[s] = 173;
          }},
-        {"the last season and team", [](World& w) { w.saved.seasonIndex = 24; w.career.team = 173; }},
-        {"a full name and a full label", [](World& w) {
+        {"the last season and team",
+         [](World& w) {
+             w.saved.seasonIndex = 24;
+             w.career.team = 173;
+         }},
+        {"a full name and a full label",
+         [](World& w) {
              std::memset(w.career.name, 'n', sizeof w.career.name - 1);
              std::memset(w.career.slotLabel, 'l', sizeof w.career.slotLabel);  // no zero at all
          }},
-        {"odd values that index nothing", [](World& w) {
+        {"odd values that index nothing",
+         [](World& w) {
              w.career.coachOpinion = 99;
              w.players[7].shirtNumber = -4;
              w.teams[4].division = 7;
@@ -406,7 +424,10 @@ TEST_F(SaveSlotTest, LabelIsReadFromTheSlotsFirstBytes) {
     EXPECT_EQ(readSlotLabel(dir_, 8), label);
 
     const Bytes file = readFile(slotPath(dir_, 8));
-    struct Case { std::size_t keep; std::string shown; };
+    struct Case {
+        std::size_t keep;
+        std::string shown;
+    };
     const Case cases[] = {
         {632, label},
         {40, label.substr(0, 6)},  // a cut file shows what it holds

@@ -83,8 +83,8 @@ const std::string kShippedDir = SH_SOURCE_DIR;
 TEST(WorldData, KeyMissingFromItsSectionIsTakenFromTheNextSectionThatHasIt) {
     DataFolder folder;
     // Section 7 has no Fame; section 8 has none either, section 9 does.
-    folder.write("data/teams.ini", teamFile({{7, {"Seven", "", "3", "2"}}, {8, {"Eight", "", "3", "2"}},
-                                             {9, {"Nine", "77", "3", "2"}}}));
+    folder.write("data/teams.ini",
+                 teamFile({{7, {"Seven", "", "3", "2"}}, {8, {"Eight", "", "3", "2"}}, {9, {"Nine", "77", "3", "2"}}}));
     const Loaded l = load(folder.path());
     EXPECT_EQ(l.world->teams[7].fame, 77);
     EXPECT_EQ(l.world->teams[8].fame, 77);
@@ -95,7 +95,7 @@ TEST(WorldData, NamesFillThePoolsInFileOrderCutToTwentyCharacters) {
     DataFolder folder;
     folder.write("data/teams.ini", teamFile({}));
     folder.write("data/chinese-name.ini", nameFile({"Abcdefghijklmnopqrstuvwxy", "Li Wei"}));  // 2 of 19
-    folder.write("data/east-name.ini", nameFile(std::vector<std::string>(70, "Jan")));     // more than 62
+    folder.write("data/east-name.ini", nameFile(std::vector<std::string>(70, "Jan")));         // more than 62
     folder.write("data/east-surname.ini", nameFile({"Kowalski"}));
     const Loaded l = load(folder.path());
     const World& w = *l.world;
@@ -141,15 +141,15 @@ TEST(WorldData, MissingFilesLeaveEmptyNamesAndSafeTeamsAndSayWhyOnce) {
 
 TEST(WorldData, BadTeamValuesAreBroughtIntoSafeRangesWithOneLine) {
     std::map<int, TeamRow> rows = {
-        {1, {"A", "50", "0", "1"}},       // nation 0 -> 1
-        {2, {"B", "50", "9", "2"}},       // nation 9 -> 8
-        {3, {"C", "1", "2", "0"}},        // fame below 2 for a skill-base team -> 2; division 0 -> 1
-        {4, {"D", "50", "2", "7"}},       // division 7 -> 2
-        {5, {"E", "99999", "2", "2"}},    // fame far too high -> the maximum
-        {100, {"F", "-4", "3", "2"}},     // negative fame -> 0
-        {101, {"G", "1", "3", "2"}},      // fame 1 is fine past team 63
-        {174, {"H", "40", "3", "1"}},     // the last entry never plays in a top division
-        {6, {"P", "50", "1", "1"}},       // partners, so that teams 1 and 3 have even leagues
+        {1, {"A", "50", "0", "1"}},     // nation 0 -> 1
+        {2, {"B", "50", "9", "2"}},     // nation 9 -> 8
+        {3, {"C", "1", "2", "0"}},      // fame below 2 for a skill-base team -> 2; division 0 -> 1
+        {4, {"D", "50", "2", "7"}},     // division 7 -> 2
+        {5, {"E", "99999", "2", "2"}},  // fame far too high -> the maximum
+        {100, {"F", "-4", "3", "2"}},   // negative fame -> 0
+        {101, {"G", "1", "3", "2"}},    // fame 1 is fine past team 63
+        {174, {"H", "40", "3", "1"}},   // the last entry never plays in a top division
+        {6, {"P", "50", "1", "1"}},     // partners, so that teams 1 and 3 have even leagues
         {7, {"Q", "50", "2", "1"}},
     };
     // Nation 3: three top-division clubs (an odd league) -> the highest-numbered goes down.
@@ -161,12 +161,13 @@ TEST(WorldData, BadTeamValuesAreBroughtIntoSafeRangesWithOneLine) {
     const Loaded l = load(folder.path());
     const World& w = *l.world;
 
-    struct Expect { int team, fame, nation, division; };
+    struct Expect {
+        int team, fame, nation, division;
+    };
     const Expect expected[] = {
-        {1, 50, 1, 1}, {2, 50, 8, 2}, {3, 2, 2, 1}, {6, 50, 1, 1}, {4, 50, 2, 2}, {5, kMaxFame, 2, 2},
-        {100, 0, 3, 2}, {101, 1, 3, 2}, {174, 40, 3, 2},
-        {110, 30, 3, 1}, {111, 30, 3, 1}, {112, 30, 3, 2},
-        {143, 30, 4, 1}, {144, 30, 4, 2}, {145, 30, 4, 2},
+        {1, 50, 1, 1},       {2, 50, 8, 2},   {3, 2, 2, 1},    {6, 50, 1, 1},   {4, 50, 2, 2},
+        {5, kMaxFame, 2, 2}, {100, 0, 3, 2},  {101, 1, 3, 2},  {174, 40, 3, 2}, {110, 30, 3, 1},
+        {111, 30, 3, 1},     {112, 30, 3, 2}, {143, 30, 4, 1}, {144, 30, 4, 2}, {145, 30, 4, 2},
     };
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.team);
@@ -216,8 +217,10 @@ TEST(ShippedWorldData, LeaguesFitTheSeasonRules) {
         int second = 0;
         for (int t = 1; t < kTeamCount; ++t) {
             if (w.teams[t].nation != n) continue;
-            if (w.teams[t].division == TopDivision) fames.push_back(w.teams[t].fame);
-            else ++second;
+            if (w.teams[t].division == TopDivision)
+                fames.push_back(w.teams[t].fame);
+            else
+                ++second;
         }
         const int size = w.nations[n - 1].leagueSize;
         EXPECT_EQ(size, static_cast<int>(fames.size()));
@@ -247,8 +250,7 @@ TEST(ShippedWorldData, TheTopFameIsSharedByEnoughOfferingClubs) {
 }
 
 TEST(ShippedWorldData, FilesAreLatin1CrLfWithUniqueNamesTheFontShows) {
-    const std::string allowed =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ '-\xfc\xf6\xe4\xdc\xd6\xc4\xf1";
+    const std::string allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ '-\xfc\xf6\xe4\xdc\xd6\xc4\xf1";
     std::vector<std::pair<std::string, int>> files = {{"data/teams.ini", kTeamCount}};
     for (const NameFile& f : kNameFiles) files.emplace_back(f.path, f.count);
     for (const auto& [path, count] : files) {

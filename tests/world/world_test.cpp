@@ -25,12 +25,15 @@ std::unique_ptr<World> worldWithNames() {
 
 TEST(PlayerDisplayName, ShowsSurnameAndInitialOrTheFirstNameAlone) {
     auto w = worldWithNames();
-    struct Case { i16 first, surname; const char* shown; };
+    struct Case {
+        i16 first, surname;
+        const char* shown;
+    };
     const Case cases[] = {
-        {1, 0, "Li"},                          // no surname: no full stop
-        {1, -1, "Li"},                         // negative counts as none
+        {1, 0, "Li"},   // no surname: no full stop
+        {1, -1, "Li"},  // negative counts as none
         {2, 2, "Smith J."},
-        {2, 1, "Abcdefghijklmnopqrst J."},     // a 20-character name is shown whole
+        {2, 1, "Abcdefghijklmnopqrst J."},  // a 20-character name is shown whole
     };
     for (const Case& c : cases) {
         w->players[5].firstName = c.first;
@@ -53,11 +56,13 @@ TEST(Career, SeasonStatisticsNeverTouchContractYears) {
 }
 
 TEST(Codes, CountryCodesMapToTheirNamePools) {
-    struct Case { int country; NamePool pool; };
-    const Case cases[] = {{26, PoolChinese}, {6, PoolEast}, {44, PoolEast}, {10, PoolEnglish},
-                          {8, PoolEnglish},  {62, PoolEnglish}, {63, PoolFrench}, {2, PoolGerman},
-                          {33, PoolGerman},  {12, PoolHolland}, {3, PoolItalian}, {46, PoolJapanese},
-                          {1, PoolSpanish},  {59, PoolSpanish}};
+    struct Case {
+        int country;
+        NamePool pool;
+    };
+    const Case cases[] = {{26, PoolChinese}, {6, PoolEast},      {44, PoolEast},   {10, PoolEnglish}, {8, PoolEnglish},
+                          {62, PoolEnglish}, {63, PoolFrench},   {2, PoolGerman},  {33, PoolGerman},  {12, PoolHolland},
+                          {3, PoolItalian},  {46, PoolJapanese}, {1, PoolSpanish}, {59, PoolSpanish}};
     for (const Case& c : cases) EXPECT_EQ(namePoolOfCountry(c.country), c.pool) << c.country;
     EXPECT_STREQ(nationName(6), "NETHERLAND");
     EXPECT_STREQ(nationName(0), "");

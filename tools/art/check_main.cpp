@@ -9,9 +9,12 @@
 int main(int argc, char** argv) {
     std::string game = ".", regionsPath = "regions.csv", filesPath = "files.csv";
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--game")) game = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--regions")) regionsPath = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--files")) filesPath = argv[i + 1];
+        if (!std::strcmp(argv[i], "--game"))
+            game = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--regions"))
+            regionsPath = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--files"))
+            filesPath = argv[i + 1];
         else {
             std::fprintf(stderr, "usage: asset-check [--game DIR] [--regions CSV] [--files CSV]\n");
             return 2;

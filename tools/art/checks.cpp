@@ -38,7 +38,7 @@ bool overlapIntended(const Region& a, const Region& b) {
     return pair("N-HEAD", "N-TRBG");
 }
 
-} // namespace
+}  // namespace
 
 bool isFlat(const Image& image, const Rect& rect) {
     int lo = 255, hi = 0, alphaLo = 255, alphaHi = 0, colourSpread = 0;
@@ -48,16 +48,16 @@ bool isFlat(const Image& image, const Rect& rect) {
             const std::uint8_t* p = image.at(x, y);
             alphaLo = std::min<int>(alphaLo, p[3]);
             alphaHi = std::max<int>(alphaHi, p[3]);
-            if (p[3] == 0) continue; // a transparent pixel's colour is never seen
+            if (p[3] == 0) continue;  // a transparent pixel's colour is never seen
             const int lum = luminance(p);
             lo = std::min(lo, lum);
             hi = std::max(hi, lum);
             if (!first) first = p;
-            colourSpread = std::max({colourSpread, std::abs(p[0] - first[0]), std::abs(p[1] - first[1]),
-                                     std::abs(p[2] - first[2])});
+            colourSpread = std::max(
+                {colourSpread, std::abs(p[0] - first[0]), std::abs(p[1] - first[1]), std::abs(p[2] - first[2])});
         }
     }
-    if (!first) return true; // nothing visible at all
+    if (!first) return true;  // nothing visible at all
     // A one-colour silhouette still shows a shape through its alpha.
     if (alphaHi - alphaLo > kFlatSpread) return false;
     return hi - lo <= kFlatSpread && colourSpread <= kFlatSpread * 2;
@@ -120,8 +120,7 @@ std::vector<std::string> checkTables(const std::vector<Region>& regions, const s
         for (std::size_t j = i + 1; j < regions.size(); ++j) {
             const Region& o = regions[j];
             if (o.kind != "region" || o.file != r.file || !r.rect.overlaps(o.rect)) continue;
-            if (!overlapIntended(r, o))
-                problems.push_back(r.file + ": " + r.id + " overlaps " + o.id);
+            if (!overlapIntended(r, o)) problems.push_back(r.file + ": " + r.id + " overlaps " + o.id);
         }
     }
     return problems;
@@ -172,9 +171,9 @@ std::vector<std::string> checkSites(const std::vector<Region>& regions, const st
     for (const Region& site : regions) {
         if (site.kind != "site") continue;
         const Region* lit = findRegion(regions, site.ref);
-        if (!lit) continue; // reported by checkTables
+        if (!lit) continue;  // reported by checkTables
         const auto a = loaded.find(site.file), b = loaded.find(lit->file);
-        if (a == loaded.end() || b == loaded.end()) continue; // the picture itself was reported
+        if (a == loaded.end() || b == loaded.end()) continue;  // the picture itself was reported
         if (!site.rect.inside(a->second.width, a->second.height) ||
             !lit->rect.inside(b->second.width, b->second.height))
             continue;
@@ -239,12 +238,12 @@ std::vector<std::string> checkLayout(const std::string& gameDir, const FileRule&
         int v[12];
         for (int k = 0; k < 12; ++k)
             v[k] = static_cast<std::int16_t>(data[rec * 24 + k * 2] | (data[rec * 24 + k * 2 + 1] << 8));
-        if (v[6] < 0 || (v[2] == 0 && v[3] == 0)) continue; // inactive or empty
+        if (v[6] < 0 || (v[2] == 0 && v[3] == 0)) continue;  // inactive or empty
         const Rect lit{v[0], v[1], v[0] + v[2], v[1] + v[3]};
         const bool known = v[8] == 2 && std::any_of(regions.begin(), regions.end(), [&](const Region& r) {
-            return r.file == "gfx/select.jpg" && r.kind == "region" && r.rect.l == lit.l && r.rect.t == lit.t &&
-                   r.rect.r == lit.r && r.rect.b == lit.b;
-        });
+                               return r.file == "gfx/select.jpg" && r.kind == "region" && r.rect.l == lit.l &&
+                                      r.rect.t == lit.t && r.rect.r == lit.r && r.rect.b == lit.b;
+                           });
         if (!known)
             problems.push_back(rule.file + ": record " + std::to_string(rec) + " reads " + rectText(lit) +
                                " of picture " + std::to_string(v[8]) + ", which is no region of gfx/select.jpg");
@@ -271,4 +270,4 @@ std::vector<std::string> checkAll(const std::string& gameDir, const std::vector<
     return problems;
 }
 
-} // namespace art
+}  // namespace art

@@ -38,4 +38,4 @@ std::vector<std::string> checkLayout(const std::string& gameDir, const FileRule&
 std::vector<std::string> checkAll(const std::string& gameDir, const std::vector<Region>& regions,
                                   const std::vector<FileRule>& files);
 
-} // namespace art
+}  // namespace art

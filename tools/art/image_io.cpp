@@ -69,7 +69,7 @@ void jpegQuiet(j_common_ptr info, int level) {
     if (level < 0) ++info->err->num_warnings;
 }
 
-} // namespace
+}  // namespace
 
 // The game's own PNG decoder, so the check sees a picture exactly as the game will load it.
 bool readPng(const std::string& path, Image& out, std::string& error) {
@@ -136,8 +136,8 @@ bool readJpeg(const std::string& path, Image& out, std::string& error) {
 
 namespace {
 
-bool parseTgaHeader(const std::vector<std::uint8_t>& b, TgaInfo& info, int& w, int& h,
-                    std::size_t& dataStart, std::string& error) {
+bool parseTgaHeader(const std::vector<std::uint8_t>& b, TgaInfo& info, int& w, int& h, std::size_t& dataStart,
+                    std::string& error) {
     if (b.size() < 18) {
         error = "too short for a TGA header";
         return false;
@@ -153,7 +153,7 @@ bool parseTgaHeader(const std::vector<std::uint8_t>& b, TgaInfo& info, int& w, i
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool readTgaInfo(const std::string& path, TgaInfo& info, std::string& error) {
     std::vector<std::uint8_t> bytes;
@@ -178,8 +178,8 @@ bool readTga(const std::string& path, Image& out, std::string& error) {
         return false;
     }
     if (info.imageType != 2 || (info.bitsPerPixel != 32 && info.bitsPerPixel != 24)) {
-        error = path + ": only uncompressed true-colour TGA is read (type " +
-                std::to_string(info.imageType) + ", " + std::to_string(info.bitsPerPixel) + " bits)";
+        error = path + ": only uncompressed true-colour TGA is read (type " + std::to_string(info.imageType) + ", " +
+                std::to_string(info.bitsPerPixel) + " bits)";
         return false;
     }
     const std::size_t bpp = static_cast<std::size_t>(info.bitsPerPixel / 8);
@@ -278,7 +278,7 @@ bool writeTga(const std::string& path, const Image& image, std::string& error) {
     bytes[14] = static_cast<std::uint8_t>(image.height & 0xFF);
     bytes[15] = static_cast<std::uint8_t>(image.height >> 8);
     bytes[16] = 32;
-    bytes[17] = 0x28; // 8 alpha bits, rows stored top-down
+    bytes[17] = 0x28;  // 8 alpha bits, rows stored top-down
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.at(x, y);
@@ -303,4 +303,4 @@ bool writeImage(const std::string& path, const Image& image, std::string& error)
     return false;
 }
 
-} // namespace art
+}  // namespace art

@@ -10,13 +10,11 @@ namespace art {
 struct Image {
     int width = 0;
     int height = 0;
-    bool hasAlpha = false;          // the file carries an alpha channel
-    std::vector<std::uint8_t> rgba; // width * height * 4, straight (not premultiplied) alpha
+    bool hasAlpha = false;           // the file carries an alpha channel
+    std::vector<std::uint8_t> rgba;  // width * height * 4, straight (not premultiplied) alpha
 
     std::uint8_t* at(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
-    const std::uint8_t* at(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    }
+    const std::uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
 };
 
 Image makeImage(int width, int height, std::uint32_t rgba = 0);
@@ -46,4 +44,4 @@ bool writeImage(const std::string& path, const Image& image, std::string& error)
 
 std::string lowerExtension(const std::string& path);
 
-} // namespace art
+}  // namespace art

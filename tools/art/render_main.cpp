@@ -62,7 +62,7 @@ bool render(const char* input, art::Image& image, std::string& error) {
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string out = argv[2];
-    const bool ok = art::lowerExtension(out) == "jpg" ? art::writeJpeg(out, image, 96, error)
-                                                       : art::writeImage(out, image, error);
+    const bool ok =
+        art::lowerExtension(out) == "jpg" ? art::writeJpeg(out, image, 96, error) : art::writeImage(out, image, error);
     if (!ok) {
         std::fprintf(stderr, "art-render: %s\n", error.c_str());
         return 1;

@@ -30,9 +30,12 @@ cairo_surface_t* toSurface(const Image& image) {
 
 // A stable colour per rectangle kind so regions, sites and text areas are told apart at a glance.
 void kindColour(cairo_t* cr, const std::string& kind) {
-    if (kind == "site") cairo_set_source_rgb(cr, 0.2, 0.9, 1.0);
-    else if (kind == "area") cairo_set_source_rgb(cr, 1.0, 0.3, 0.8);
-    else cairo_set_source_rgb(cr, 1.0, 0.95, 0.1);
+    if (kind == "site")
+        cairo_set_source_rgb(cr, 0.2, 0.9, 1.0);
+    else if (kind == "area")
+        cairo_set_source_rgb(cr, 1.0, 0.3, 0.8);
+    else
+        cairo_set_source_rgb(cr, 1.0, 0.95, 0.1);
 }
 
 bool finish(cairo_surface_t* surface, const std::string& outPath, std::string& error) {
@@ -48,7 +51,7 @@ const Region* findRegion(const std::vector<Region>& regions, const std::string& 
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool readPlacements(const std::string& path, std::vector<Placement>& out, std::string& error) {
     std::vector<CsvRow> rows;
@@ -94,8 +97,7 @@ bool drawSheet(const Image& picture, const std::vector<Region>& regions, const s
         if (r.file != file) continue;
         // Outline drawn just outside the rectangle, so its own pixels stay visible.
         kindColour(cr, r.kind);
-        cairo_rectangle(cr, margin + r.rect.l - 0.5, margin + r.rect.t - 0.5, r.rect.width() + 1,
-                        r.rect.height() + 1);
+        cairo_rectangle(cr, margin + r.rect.l - 0.5, margin + r.rect.t - 0.5, r.rect.width() + 1, r.rect.height() + 1);
         cairo_stroke(cr);
         cairo_text_extents_t ext;
         cairo_text_extents(cr, r.id.c_str(), &ext);
@@ -130,7 +132,7 @@ bool drawScreen(const std::map<std::string, Image>& pictures, const std::vector<
             return false;
         }
         const auto pic = pictures.find(r->file);
-        if (pic == pictures.end()) continue; // a missing picture draws nothing, as in the game
+        if (pic == pictures.end()) continue;  // a missing picture draws nothing, as in the game
         Rect src = r->rect;
         if (p.cutW > 0) src.r = std::min(src.r, src.l + p.cutW);
         if (p.cutH > 0) src.t = std::max(src.t, src.b - p.cutH);
@@ -148,4 +150,4 @@ bool drawScreen(const std::map<std::string, Image>& pictures, const std::vector<
     return finish(out, outPath, error);
 }
 
-} // namespace art
+}  // namespace art

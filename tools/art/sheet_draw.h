@@ -13,11 +13,11 @@ namespace art {
 
 struct Placement {
     std::string screen;
-    std::string id;   // region to draw
-    int x = 0, y = 0; // screen position
-    double alpha = 1; // 1 = opaque or lit; below 1 = faded
-    int cutW = 0;     // >0: only the left cutW columns (bars read with a moving right edge)
-    int cutH = 0;     // >0: only the bottom cutH rows (the condition gauge)
+    std::string id;    // region to draw
+    int x = 0, y = 0;  // screen position
+    double alpha = 1;  // 1 = opaque or lit; below 1 = faded
+    int cutW = 0;      // >0: only the left cutW columns (bars read with a moving right edge)
+    int cutH = 0;      // >0: only the bottom cutH rows (the condition gauge)
 };
 
 bool readPlacements(const std::string& path, std::vector<Placement>& out, std::string& error);
@@ -30,4 +30,4 @@ bool drawScreen(const std::map<std::string, Image>& pictures, const std::vector<
                 const std::vector<Placement>& placements, const std::string& screen, const std::string& outPath,
                 std::string& error);
 
-} // namespace art
+}  // namespace art

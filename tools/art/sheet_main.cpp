@@ -16,9 +16,12 @@
 int main(int argc, char** argv) {
     std::string game = ".", pictures = "assets/pictures", out = "contact-sheet";
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--game")) game = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--pictures")) pictures = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        if (!std::strcmp(argv[i], "--game"))
+            game = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--pictures"))
+            pictures = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
         else {
             std::fprintf(stderr, "usage: asset-sheet --game DIR --pictures DIR --out DIR\n");
             return 2;

@@ -43,7 +43,7 @@ std::string field(const CsvRow& row, const char* name) {
     return it == row.end() ? std::string() : it->second;
 }
 
-} // namespace
+}  // namespace
 
 bool readCsv(const std::string& path, std::vector<CsvRow>& rows, std::string& error) {
     std::ifstream in(path);
@@ -125,9 +125,8 @@ bool readFileRules(const std::string& path, std::vector<FileRule>& files, std::s
         rule.maker = field(row, "maker");
         std::string why;
         if (!intField(row, "width", rule.width, why) || !intField(row, "height", rule.height, why) ||
-            !intField(row, "render_w", rule.renderWidth, why) ||
-            !intField(row, "render_h", rule.renderHeight, why) || !intField(row, "min_ms", rule.minMs, why) ||
-            !intField(row, "max_ms", rule.maxMs, why)) {
+            !intField(row, "render_w", rule.renderWidth, why) || !intField(row, "render_h", rule.renderHeight, why) ||
+            !intField(row, "min_ms", rule.minMs, why) || !intField(row, "max_ms", rule.maxMs, why)) {
             error = path + ": " + rule.file + ": " + why;
             return false;
         }
@@ -140,4 +139,4 @@ bool readFileRules(const std::string& path, std::vector<FileRule>& files, std::s
     return true;
 }
 
-} // namespace art
+}  // namespace art

@@ -21,18 +21,18 @@ struct Rect {
 };
 
 struct Region {
-    std::string file; // e.g. gfx/select.jpg
+    std::string file;  // e.g. gfx/select.jpg
     std::string id;
-    std::string kind; // region, site or area
+    std::string kind;  // region, site or area
     Rect rect;
-    std::string ref;   // for a site: the lit region it must line up with
-    std::string flags; // alpha, varies
+    std::string ref;    // for a site: the lit region it must line up with
+    std::string flags;  // alpha, varies
     bool hasFlag(const std::string& flag) const;
 };
 
 struct FileRule {
     std::string file;
-    std::string format; // png, jpeg, tga, ogg, layout
+    std::string format;  // png, jpeg, tga, ogg, layout
     bool alpha = false;
     int width = 0, height = 0;
     bool exact = false;
@@ -45,4 +45,4 @@ struct FileRule {
 bool readRegions(const std::string& path, std::vector<Region>& regions, std::string& error);
 bool readFileRules(const std::string& path, std::vector<FileRule>& files, std::string& error);
 
-} // namespace art
+}  // namespace art

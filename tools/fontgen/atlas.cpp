@@ -51,8 +51,8 @@ std::string characterComment(unsigned char ch) {
 
 }  // namespace
 
-bool packGlyphs(const FontConfig& config, const std::vector<GlyphImage>& glyphs,
-                std::vector<PlacedGlyph>& placed, std::string& error) {
+bool packGlyphs(const FontConfig& config, const std::vector<GlyphImage>& glyphs, std::vector<PlacedGlyph>& placed,
+                std::string& error) {
     std::vector<Rect> used;
     placed.assign(glyphs.size(), {});
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -76,8 +76,8 @@ bool packGlyphs(const FontConfig& config, const std::vector<GlyphImage>& glyphs,
     return true;
 }
 
-bool writeFontPicture(const std::string& path, const FontConfig& config,
-                      const std::vector<PlacedGlyph>& placed, std::string& error) {
+bool writeFontPicture(const std::string& path, const FontConfig& config, const std::vector<PlacedGlyph>& placed,
+                      std::string& error) {
     const int w = config.pictureWidth, h = config.pictureHeight;
     // Transparent white, so the colour under a soft edge never darkens when the game tints it.
     std::vector<png_byte> pixels(static_cast<std::size_t>(w * h * 4), 255);
@@ -85,7 +85,8 @@ bool writeFontPicture(const std::string& path, const FontConfig& config,
     for (const PlacedGlyph& p : placed) {
         for (int y = 0; y < p.image->height; ++y) {
             for (int x = 0; x < p.image->width; ++x) {
-                const std::size_t at = (static_cast<std::size_t>(p.top + y) * w + static_cast<std::size_t>(p.left + x)) * 4;
+                const std::size_t at =
+                    (static_cast<std::size_t>(p.top + y) * w + static_cast<std::size_t>(p.left + x)) * 4;
                 pixels[at + 3] = p.image->alpha[static_cast<std::size_t>(y * p.image->width + x)];
             }
         }
@@ -125,8 +126,8 @@ bool writeGlyphSource(const std::string& path, const std::string& configName, co
         << "const GlyphRecord " << config.table << "[] = {\n";
     for (const PlacedGlyph& p : placed) {
         const GlyphImage& g = *p.image;
-        out << "    {" << int(g.character) << ", 0, " << p.left << ", " << p.top << ", " << p.left + g.width - 1
-            << ", " << p.top + g.height - 1 << ", " << g.advance << ", " << g.height << "},  // "
+        out << "    {" << int(g.character) << ", 0, " << p.left << ", " << p.top << ", " << p.left + g.width - 1 << ", "
+            << p.top + g.height - 1 << ", " << g.advance << ", " << g.height << "},  // "
             << characterComment(g.character) << "\n";
     }
     out << "    {0, 0, 0, 0, 0, 0, 0, 0},\n};\n\n}  // namespace sh\n";

@@ -36,22 +36,33 @@ bool readCode(const std::string& word, unsigned char& code) {
 }
 
 // Applies one key; false when its value does not fit the key.
-bool applyKey(FontConfig& c, const std::string& key, const std::string& value, std::string& chars,
-              std::string& codes) {
+bool applyKey(FontConfig& c, const std::string& key, const std::string& value, std::string& chars, std::string& codes) {
     std::vector<int> v;
     auto ints = [&](std::size_t n) { return readInts(value, v) && (n == 0 || v.size() == n); };
-    if (key == "table") c.table = value;
-    else if (key == "face") c.face = value;
-    else if (key == "chars") chars = value;
-    else if (key == "codes") codes = value;
-    else if (key == "pixel_size" && ints(1)) c.pixelSize = v[0];
-    else if (key == "picture" && ints(2)) c.pictureWidth = v[0], c.pictureHeight = v[1];
-    else if (key == "line_height" && ints(1)) c.lineHeight = v[0];
-    else if (key == "baseline" && ints(1)) c.baseline = v[0];
-    else if (key == "spacing" && ints(1)) c.spacing = v[0];
-    else if (key == "row_tops" && ints(0)) c.rowTops = v;
-    else if (key == "row_left" && ints(1)) c.rowLeft = v[0];
-    else if (key == "gap" && ints(1)) c.gap = v[0];
+    if (key == "table")
+        c.table = value;
+    else if (key == "face")
+        c.face = value;
+    else if (key == "chars")
+        chars = value;
+    else if (key == "codes")
+        codes = value;
+    else if (key == "pixel_size" && ints(1))
+        c.pixelSize = v[0];
+    else if (key == "picture" && ints(2))
+        c.pictureWidth = v[0], c.pictureHeight = v[1];
+    else if (key == "line_height" && ints(1))
+        c.lineHeight = v[0];
+    else if (key == "baseline" && ints(1))
+        c.baseline = v[0];
+    else if (key == "spacing" && ints(1))
+        c.spacing = v[0];
+    else if (key == "row_tops" && ints(0))
+        c.rowTops = v;
+    else if (key == "row_left" && ints(1))
+        c.rowLeft = v[0];
+    else if (key == "gap" && ints(1))
+        c.gap = v[0];
     else if (key == "fixed" || key == "advance") {
         std::istringstream in(value);
         std::string codeWord, rest;
@@ -59,9 +70,12 @@ bool applyKey(FontConfig& c, const std::string& key, const std::string& value, s
         std::getline(in, rest);
         unsigned char code = 0;
         if (!readCode(codeWord, code) || !readInts(rest, v)) return false;
-        if (key == "fixed" && v.size() == 5) c.fixedCells[code] = {v[0], v[1], v[2], v[3], v[4]};
-        else if (key == "advance" && v.size() == 1) c.fixedAdvances[code] = v[0];
-        else return false;
+        if (key == "fixed" && v.size() == 5)
+            c.fixedCells[code] = {v[0], v[1], v[2], v[3], v[4]};
+        else if (key == "advance" && v.size() == 1)
+            c.fixedAdvances[code] = v[0];
+        else
+            return false;
     } else {
         return false;
     }
@@ -130,14 +144,13 @@ std::optional<FontConfig> parseFontConfig(const std::string& text, std::string& 
         const std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
         const auto eq = t.find('=');
-        if (eq == std::string::npos ||
-            !applyKey(c, trim(t.substr(0, eq)), trim(t.substr(eq + 1)), chars, codes)) {
+        if (eq == std::string::npos || !applyKey(c, trim(t.substr(0, eq)), trim(t.substr(eq + 1)), chars, codes)) {
             error = "line " + std::to_string(number) + ": cannot read '" + t + "'";
             return std::nullopt;
         }
     }
-    if (c.table.empty() || c.face.empty() || c.pixelSize <= 0 || c.pictureWidth <= 0 ||
-        c.pictureHeight <= 0 || c.lineHeight <= 0 || c.rowTops.empty() || chars.empty()) {
+    if (c.table.empty() || c.face.empty() || c.pixelSize <= 0 || c.pictureWidth <= 0 || c.pictureHeight <= 0 ||
+        c.lineHeight <= 0 || c.rowTops.empty() || chars.empty()) {
         error = "missing one of table, face, pixel_size, picture, line_height, row_tops, chars";
         return std::nullopt;
     }

@@ -67,8 +67,8 @@ bool FaceRenderer::render(const FontConfig& config, unsigned char character, Gly
         if (!renderInk(character, --size, ink)) return false;
     }
     if (size != config.pixelSize) {
-        std::fprintf(stderr, "fontgen: %s: code %u drawn at %d px to stay below the cell top\n",
-                     config.table.c_str(), unsigned(character), size);
+        std::fprintf(stderr, "fontgen: %s: code %u drawn at %d px to stay below the cell top\n", config.table.c_str(),
+                     unsigned(character), size);
     }
     const bool hasInk = std::find(ink.on.begin(), ink.on.end(), 1) != ink.on.end();
     const int natural = ink.advance + config.spacing;
@@ -76,7 +76,7 @@ bool FaceRenderer::render(const FontConfig& config, unsigned char character, Gly
     const auto fixedAdvance = config.fixedAdvances.find(character);
     out = GlyphImage{};
     out.character = character;
-    out.advance = fixedCell != config.fixedCells.end()       ? fixedCell->second.advance
+    out.advance = fixedCell != config.fixedCells.end()         ? fixedCell->second.advance
                   : fixedAdvance != config.fixedAdvances.end() ? fixedAdvance->second
                                                                : natural;
     // Ink starts at the pen (a negative bearing is pushed into the cell); a glyph squeezed to a

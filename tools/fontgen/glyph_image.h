@@ -11,7 +11,7 @@ namespace fontgen {
 
 struct GlyphImage {
     unsigned char character = 0;
-    int width = 0, height = 0;    // cell size
+    int width = 0, height = 0;  // cell size
     int advance = 0;
     std::vector<std::uint8_t> alpha;  // width x height, 0 or 255
     bool fixedPlace = false;          // the cell must sit at fixedLeft, fixedTop

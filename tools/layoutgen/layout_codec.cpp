@@ -59,7 +59,7 @@ std::optional<std::vector<LayoutRecord>> parseLayoutText(const std::string& text
 }
 
 std::optional<std::vector<unsigned char>> encodeLayoutFile(const std::vector<LayoutRecord>& records,
-                                                            std::string& error) {
+                                                           std::string& error) {
     std::vector<unsigned char> out;
     for (std::size_t item = 0; item < records.size(); ++item) {
         for (std::size_t field = 0; field < records[item].size(); ++field) {

@@ -20,6 +20,6 @@ std::optional<std::vector<LayoutRecord>> parseLayoutText(const std::string& text
 // The record bytes as the game expects them on disk. Refuses (nothing, with error) records that
 // hold a byte 0x1A, which the reader would take for the end of the file.
 std::optional<std::vector<unsigned char>> encodeLayoutFile(const std::vector<LayoutRecord>& records,
-                                                            std::string& error);
+                                                           std::string& error);
 
 }  // namespace layoutgen

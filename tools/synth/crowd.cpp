@@ -75,7 +75,8 @@ void addChoir(Audio& out, const VoiceChoir& choir, double gain, Noise& noise) {
                 const double t = static_cast<double>(i) / rate;
                 const double wobble = 0.75 + 0.25 * std::sin(2 * kPi * wobbleRate * t + wobblePhase);
                 amplitude = choir.level.at(t - onset) * wobble * voiceGain;
-                hz = base * choir.pitch.at(t - onset) * (1 + choir.vibrato * std::sin(2 * kPi * vibRate * t + vibPhase));
+                hz =
+                    base * choir.pitch.at(t - onset) * (1 + choir.vibrato * std::sin(2 * kPi * vibRate * t + vibPhase));
             }
             if (amplitude <= 0.0) continue;
             const double s = (saw(hz, rate) * (1 - choir.breath) + noise.white() * choir.breath) * amplitude;

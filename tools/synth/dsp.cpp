@@ -8,7 +8,8 @@
 namespace synth {
 
 void checkLength(int rate, double seconds) {
-    if (rate < 8000 || rate > 96000) throw SourceError("sample rate " + std::to_string(rate) + " is outside 8000..96000");
+    if (rate < 8000 || rate > 96000)
+        throw SourceError("sample rate " + std::to_string(rate) + " is outside 8000..96000");
     if (!(seconds > 0 && seconds <= kLongestSound)) {
         throw SourceError("a length of " + std::to_string(seconds) + " s is outside 0..600 s");
     }

@@ -32,8 +32,8 @@ public:
         state_ ^= state_ << 5;
         return state_;
     }
-    double uniform() { return next() / 4294967296.0; }         // 0 .. 1
-    double white() { return uniform() * 2.0 - 1.0; }           // -1 .. 1
+    double uniform() { return next() / 4294967296.0; }  // 0 .. 1
+    double white() { return uniform() * 2.0 - 1.0; }    // -1 .. 1
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
 private:

@@ -19,7 +19,8 @@ void pulseLead(double hz, double seconds, int rate, std::vector<float>& v) {
     Biquad tone = Biquad::lowPass(rate, 3200, 0.8);
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double vibrato = 1 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.18) / 0.25)) * std::sin(2 * kPi * 5.5 * t);
+        const double vibrato =
+            1 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.18) / 0.25)) * std::sin(2 * kPi * 5.5 * t);
         const double f = hz * vibrato;
         const double wave = (a(f, rate) - b(f, rate)) * 0.6 + c(f * 1.004, rate) * 0.35;
         const double env = gate(t, seconds, 0.008, 0.09) * (0.75 + 0.25 * std::exp(-t / 0.12));
@@ -41,8 +42,8 @@ void bell(double hz, double seconds, int rate, std::vector<float>& v, double dec
     }
 }
 
-void sawVoice(double hz, double seconds, int rate, std::vector<float>& v, double cutoff, double attack,
-              double release, double detune) {
+void sawVoice(double hz, double seconds, int rate, std::vector<float>& v, double cutoff, double attack, double release,
+              double detune) {
     Saw a, b;
     b.phase = 0.5;
     Biquad tone = Biquad::lowPass(rate, cutoff, 0.7);
@@ -118,8 +119,10 @@ void playNote(Part part, const std::string& lead, double hz, double seconds, dou
               std::vector<float>& voice, Noise& noise) {
     switch (part) {
         case Part::Lead:
-            if (lead == "bell") bell(hz, seconds, rate, voice, 1.2);
-            else pulseLead(hz, seconds, rate, voice);
+            if (lead == "bell")
+                bell(hz, seconds, rate, voice, 1.2);
+            else
+                pulseLead(hz, seconds, rate, voice);
             break;
         case Part::Harmony: bell(hz, seconds, rate, voice, 0.9); break;
         case Part::Pad: sawVoice(hz, seconds, rate, voice, 1500, 0.25, 0.5, 0.004); break;

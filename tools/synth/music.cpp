@@ -38,8 +38,8 @@ void mixNote(const NoteEvent& e, const Score& score, double secondsPerBeat, Mix&
     const double seconds = e.length * secondsPerBeat;
     const auto first = static_cast<std::size_t>(std::llround(e.beat * secondsPerBeat * score.rate));
     if (first >= mix.left.size()) return;
-    const std::size_t frames = std::min(mix.left.size() - first,
-                                        static_cast<std::size_t>((seconds + ringTime(e.part)) * score.rate));
+    const std::size_t frames =
+        std::min(mix.left.size() - first, static_cast<std::size_t>((seconds + ringTime(e.part)) * score.rate));
     std::vector<float> voice(frames, 0.0f);
     playNote(e.part, score.lead, noteHz(e.midi), seconds, e.velocity, score.rate, voice, noise);
     const Voicing v = voicingOf(e.part);
@@ -63,7 +63,8 @@ void addEffects(Mix& mix, double secondsPerBeat, int rate, int seed) {
         echoLeft[i] = mix.echoSend[i - delay] + echoRight[i - delay] * 0.4f;
         echoRight[i] = echoLeft[i - delay] * 0.8f;
     }
-    Reverb roomLeft(rate, 0.82, 0.3, static_cast<std::uint32_t>(seed)), roomRight(rate, 0.82, 0.3, static_cast<std::uint32_t>(seed * 3 + 1));
+    Reverb roomLeft(rate, 0.82, 0.3, static_cast<std::uint32_t>(seed)),
+        roomRight(rate, 0.82, 0.3, static_cast<std::uint32_t>(seed * 3 + 1));
     Biquad warmLeft = Biquad::lowPass(rate, 6000), warmRight = Biquad::lowPass(rate, 6000);
     for (std::size_t i = 0; i < mix.left.size(); ++i) {
         const double send = mix.reverbSend[i];

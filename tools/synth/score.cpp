@@ -22,16 +22,18 @@ int pitchClass(const std::string& s, std::size_t& at) {
     if (letter == std::string::npos) return -1;
     int pc = classes[letter];
     ++at;
-    if (at < s.size() && s[at] == '#') ++pc, ++at;
-    else if (at < s.size() && s[at] == 'b') --pc, ++at;
+    if (at < s.size() && s[at] == '#')
+        ++pc, ++at;
+    else if (at < s.size() && s[at] == 'b')
+        --pc, ++at;
     return (pc + 12) % 12;
 }
 
 bool parseChord(const std::string& s, Chord& c) {
     static const std::map<std::string, std::vector<int>> qualities = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},  {"maj7", {0, 4, 7, 11}},
-        {"m7", {0, 3, 7, 10}},   {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},   {"dim", {0, 3, 6}},
-        {"6", {0, 4, 7, 9}},     {"add9", {0, 4, 7, 14}},  {"m9", {0, 3, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}}};
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}}, {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},       {"dim", {0, 3, 6}},
+        {"6", {0, 4, 7, 9}},   {"add9", {0, 4, 7, 14}}, {"m9", {0, 3, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}}};
     std::size_t at = 0;
     c.root = pitchClass(s, at);
     const auto q = qualities.find(s.substr(at));
@@ -66,8 +68,9 @@ bool parseMelodyToken(const std::string& token, Melody& m) {
 }
 
 Part drumPart(const std::string& name) {
-    static const std::map<std::string, Part> parts = {{"kick", Part::Kick}, {"snare", Part::Snare},
-        {"clap", Part::Clap}, {"hat", Part::Hat}, {"open", Part::OpenHat}, {"crash", Part::Crash}};
+    static const std::map<std::string, Part> parts = {{"kick", Part::Kick},    {"snare", Part::Snare},
+                                                      {"clap", Part::Clap},    {"hat", Part::Hat},
+                                                      {"open", Part::OpenHat}, {"crash", Part::Crash}};
     const auto it = parts.find(name);
     return it == parts.end() ? Part::Lead : it->second;
 }
@@ -123,7 +126,8 @@ void checkSection(const std::string& name, const Section& s, const std::map<std:
         }
     }
     for (const std::string* g : {&s.drums, &s.first, &s.fill}) {
-        if (!g->empty() && *g != "none" && !grooves.count(*g)) throw SourceError("section " + name + ": no groove " + *g);
+        if (!g->empty() && *g != "none" && !grooves.count(*g))
+            throw SourceError("section " + name + ": no groove " + *g);
     }
 }
 
@@ -148,21 +152,30 @@ Score parseScore(const std::string& text) {
             if (!(words >> v)) fail(line, word + " needs a number");
             return v;
         };
-        if (word == "tempo") score.tempo = number();
-        else if (word == "peak") score.peak = number();
-        else if (word == "tail") score.tail = number();
-        else if (word == "seed") score.seed = static_cast<int>(number());
-        else if (word == "rate") score.rate = static_cast<int>(number());
-        else if (word == "loop") score.loop = true;
-        else if (word == "lead" && !(words >> score.lead)) fail(line, "lead needs a sound");
-        else if (word == "lead") continue;
+        if (word == "tempo")
+            score.tempo = number();
+        else if (word == "peak")
+            score.peak = number();
+        else if (word == "tail")
+            score.tail = number();
+        else if (word == "seed")
+            score.seed = static_cast<int>(number());
+        else if (word == "rate")
+            score.rate = static_cast<int>(number());
+        else if (word == "loop")
+            score.loop = true;
+        else if (word == "lead" && !(words >> score.lead))
+            fail(line, "lead needs a sound");
+        else if (word == "lead")
+            continue;
         else if (word == "groove") {
             std::string name, step;
             if (!(words >> name)) fail(line, "groove needs a name");
             Groove& g = grooves[name];
             while (words >> step) {
                 const auto eq = step.find('=');
-                if (eq == std::string::npos || drumPart(step.substr(0, eq)) == Part::Lead || step.size() - eq - 1 != 16) {
+                if (eq == std::string::npos || drumPart(step.substr(0, eq)) == Part::Lead ||
+                    step.size() - eq - 1 != 16) {
                     fail(line, "expected drum=16 steps, got '" + step + "'");
                 }
                 g[drumPart(step.substr(0, eq))] = step.substr(eq + 1);
@@ -183,7 +196,8 @@ Score parseScore(const std::string& text) {
     for (const auto& [name, s] : sections) checkSection(name, s, grooves);
     for (const std::string& name : form) {
         const auto it = sections.find(name);
-        if (it == sections.end() || it->second.bars == 0) throw SourceError("form names the empty or unknown section " + name);
+        if (it == sections.end() || it->second.bars == 0)
+            throw SourceError("form names the empty or unknown section " + name);
         detail::addSectionEvents(it->second, grooves, score.lengthBeats, score);
         score.lengthBeats += it->second.bars * 4.0;
     }

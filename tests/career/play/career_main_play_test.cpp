@@ -42,7 +42,8 @@ TEST_F(CareerMain, WarningsComeOncePerDayInOrderThenTheDayIsSatOut) {
     EXPECT_EQ(shell().currentScreen, ScreenId::MatchReport);
     EXPECT_EQ(world().saved.leagueDay, 2);
     EXPECT_EQ(shell().popupId, PopupId::None);
-    EXPECT_TRUE(game().session.day.homeTeam == team || game().session.day.awayTeam == team) << "the user's fixture was played";
+    EXPECT_TRUE(game().session.day.homeTeam == team || game().session.day.awayTeam == team)
+        << "the user's fixture was played";
     EXPECT_EQ(world().players[0].squadStatus, Starting) << "back in goal for the next day";
     EXPECT_EQ(world().players[world().teams[team].squad[1]].squadStatus, Substitute);
 
@@ -212,8 +213,8 @@ TEST_F(CareerMain, ConditionWordFollowsTheBands) {
     const struct {
         int condition;
         const char* word;
-    } cases[] = {{25, "Injured"}, {40, "Injured"}, {41, "Bad"}, {55, "Bad"}, {56, "Average"},
-                 {75, "Average"}, {76, "Good"},   {90, "Good"}, {91, "Excellent"}, {100, "Excellent"}};
+    } cases[] = {{25, "Injured"}, {40, "Injured"}, {41, "Bad"},  {55, "Bad"},       {56, "Average"},
+                 {75, "Average"}, {76, "Good"},    {90, "Good"}, {91, "Excellent"}, {100, "Excellent"}};
     kit.atTime(kit.nowMs() + 1, input::move(5, 470));  // off the items and the condition hints
     runScript();
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/play_fixture.h"
 #include "shell/screen_entry.h"
+#include "support/play_fixture.h"
 #include "world/save_slot.h"
 
 namespace sh {
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     quickCareer();
-    closeWindow();  // the tutorial of a first start
+    closeWindow();            // the tutorial of a first start
     career().condition = 10;  // unfit: every next-match click sits the day out
     const fs::path dir = folder.path();
     writeBytes(dir / "before", encodeSlot(world()));
@@ -62,10 +62,10 @@ TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     }
     ASSERT_LT(career().condition, 50) << "the keeper stayed unfit, so every day was sat out";
 
-    const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim advance --data " + SH_GAME_DIR +
-                                " --in " + (dir / "before").string() + " --seed " + std::to_string(kSeed) +
-                                " --clock " + std::to_string(kClock) + " --days " + std::to_string(kDays) +
-                                " --sit-out --out " + (dir / "after").string();
+    const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim advance --data " + SH_GAME_DIR + " --in " +
+                                (dir / "before").string() + " --seed " + std::to_string(kSeed) + " --clock " +
+                                std::to_string(kClock) + " --days " + std::to_string(kDays) + " --sit-out --out " +
+                                (dir / "after").string();
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 

@@ -21,13 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLevelTolerance = 8;           // per channel
+constexpr int kLevelTolerance = 8;              // per channel
 constexpr double kPixelShareTolerance = 0.002;  // share of pixels beyond it
 
 // What the frames are drawn from, besides the code.
-constexpr const char* kInputs[] = {
-    "gfx/select.jpg", "gfx/main.jpg", "gfx/main2.jpg", "gfx/gface6.jpg", "gfx/fonts.png", "gfx/font.png",
-    "gfx/pointer2.png", "gfx/Pointer_s.tga", "data/GUI2a", "data/GUI2b", "data/teams.ini"};
+constexpr const char* kInputs[] = {"gfx/select.jpg", "gfx/main.jpg", "gfx/main2.jpg",    "gfx/gface6.jpg",
+                                   "gfx/fonts.png",  "gfx/font.png", "gfx/pointer2.png", "gfx/Pointer_s.tga",
+                                   "data/GUI2a",     "data/GUI2b",   "data/teams.ini"};
 
 // FNV-1a over each file's bytes, one line per file.
 std::string fingerprintOfInputs() {

@@ -36,7 +36,7 @@ constexpr int kParkX = 335, kParkY = 472;  // where the pointer waits for each s
 std::vector<Box> maskOf(int page) {
     std::vector<Box> mask = {{kParkX, kParkY, kParkX + 32, 480}};
     if (page == 3) mask.insert(mask.end(), {{266, 128, 620, 164}, {410, 185, 614, 325}});  // name and caret, clubs
-    if (page == 4) mask.insert(mask.end(), {{8, 326, 322, 352}, {8, 412, 322, 440}});     // club line, ranking
+    if (page == 4) mask.insert(mask.end(), {{8, 326, 322, 352}, {8, 412, 322, 440}});      // club line, ranking
     return mask;
 }
 
@@ -89,20 +89,21 @@ int render(const std::string& dir, const std::string& out, const std::string& na
     if (!p.open()) return 2;
     p.frames(3);
     bool ok = p.save(out + "/ref-1.jpg");
-    p.press(444, 172, 40);   // NEW CAREER
+    p.press(444, 172, 40);    // NEW CAREER
     p.press(588, 217, 6000);  // handling + held: 105, 9 points left
     p.press(588, 244, 4000);  // reflexes + held: 45, none left
     p.press(227, 52, 40);     // next face
     ok = ok && p.save(out + "/ref-2.jpg");
-    p.press(544, 425, 40);    // NEXT
+    p.press(544, 425, 40);  // NEXT
     p.type(name);
-    p.press(371, 180, 40);    // ENGLAND
-    p.press(511, 200, 40);    // the first club
+    p.press(371, 180, 40);  // ENGLAND
+    p.press(511, 200, 40);  // the first club
     ok = ok && p.save(out + "/ref-3.jpg");
-    p.press(340, 356, 40);    // START
+    p.press(340, 356, 40);  // START
     ok = ok && p.save(out + "/ref-4.jpg");
     const sh::Career& c = p.game().world.career;
-    if (c.handling != 105 || c.reflexes != 45 || c.face != 1 || p.game().shell.currentScreen != sh::ScreenId::CareerMain) {
+    if (c.handling != 105 || c.reflexes != 45 || c.face != 1 ||
+        p.game().shell.currentScreen != sh::ScreenId::CareerMain) {
         std::fprintf(stderr, "the headless run did not make the expected keeper\n");
         return 2;
     }
@@ -137,8 +138,9 @@ int compare(const std::string& shotPath, const std::string& refPath, int page, d
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: newcareer_flow_check render <gameDir> <outDir> <name>\n"
-                         "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n");
+    std::fprintf(stderr,
+                 "usage: newcareer_flow_check render <gameDir> <outDir> <name>\n"
+                 "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n");
     return 2;
 }
 

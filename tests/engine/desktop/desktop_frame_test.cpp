@@ -8,8 +8,8 @@
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
 #include "fixtures.h"
-#include "support/temp_folder.h"
 #include "scene.h"
+#include "support/temp_folder.h"
 
 namespace sh {
 namespace {
@@ -91,8 +91,8 @@ TEST_F(Desktop, OnlyChangedFramesAreRendered) {
 
     // Unmapped and mapped again, the window is exposed and its picture must be drawn anew.
     if (std::system("command -v xdotool >/dev/null") == 0) {
-        EXPECT_EQ(std::system("xdotool search --name '^Safe Hands skip test$' windowunmap --sync %@ windowmap --sync %@"),
-                  0);
+        EXPECT_EQ(
+            std::system("xdotool search --name '^Safe Hands skip test$' windowunmap --sync %@ windowmap --sync %@"), 0);
         kit->waitMs(100, true);
         EXPECT_EQ(frame(), first + 3);
     }

@@ -71,11 +71,11 @@ void drawScene(Kit& kit, const ScenePictures& pictures, Colour spriteTint) {
     kit.setTint(1, 1, 1, 1);
     kit.blitBlended(sprite, 0, 0, 64, 64, 100, 20);
     kit.setTint(0.5f, 1, 1, 0.7f);
-    kit.blitBlended(sprite, 8, 8, 56, 56, 180, 28);  // tinted and translucent, part of the picture
-    kit.blitEx(sprite, 0, 0, 64, 64, 260, 20, 0, 1, 0.5f);     // faded
-    kit.blitEx(sprite, 0, 0, 64, 64, 340, 20, 30, 1, 1);       // turned
+    kit.blitBlended(sprite, 8, 8, 56, 56, 180, 28);              // tinted and translucent, part of the picture
+    kit.blitEx(sprite, 0, 0, 64, 64, 260, 20, 0, 1, 0.5f);       // faded
+    kit.blitEx(sprite, 0, 0, 64, 64, 340, 20, 30, 1, 1);         // turned
     kit.blitEx(sprite, 0, 0, 64, 64, 430, 40, 200, 1.5f, 0.8f);  // turned, larger, faded
-    kit.blitEx(sprite, 0, 0, 64, 64, 540, 20, 0, 0.5f, 1);     // smaller
+    kit.blitEx(sprite, 0, 0, 64, 64, 540, 20, 0, 0.5f, 1);       // smaller
 
     kit.fillRect(20, 120, 200, 160, 0.2f, 0.4f, 0.8f, 1);
     kit.fillRect(150.7f, 140.2f, 300.9f, 200.5f, 1, 1, 0, 0.5f);

@@ -39,8 +39,8 @@ Image readWindow(const std::string& title, int width, int height) {
     const XErrorHandler previous = XSetErrorHandler(ignoreError);
     Image picture;
     const Window window = topWindowNamed(display, title);
-    XImage* image = window ? XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                       AllPlanes, ZPixmap)
+    XImage* image = window ? XGetImage(display, window, 0, 0, static_cast<unsigned>(width),
+                                       static_cast<unsigned>(height), AllPlanes, ZPixmap)
                            : nullptr;
     if (image) {
         picture = Image(width, height);

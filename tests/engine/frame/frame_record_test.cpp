@@ -75,7 +75,10 @@ TEST_F(FrameRecord, AnyChangeInTheFrameRendersIt) {
     const std::vector<std::pair<std::string, std::function<void(Commands&)>>> changes = {
         {"tint", [](Commands& f) { f[3].colour.g = 0.5f; }},
         {"tint alpha", [](Commands& f) { f[2].colour.a = 0.99f; }},
-        {"texture", [](Commands& f) { f[3].texture = {3, 13, 256, 128}; }},
+        {"texture",
+         [](Commands& f) {
+             f[3].texture = {3, 13, 256, 128};
+         }},
         {"source rectangle", [](Commands& f) { f[3].v[8] += 1; }},
         {"destination corner", [](Commands& f) { f[3].v[5] += 0.5f; }},
         {"blending", [](Commands& f) { f[2].blend = Blend::Alpha; }},
@@ -84,7 +87,10 @@ TEST_F(FrameRecord, AnyChangeInTheFrameRendersIt) {
         {"rectangle", [](Commands& f) { f[4].rect[2] -= 1; }},
         {"line", [](Commands& f) { f[5].v[3] += 1; }},
         {"order", [](Commands& f) { std::swap(f[3], f[4]); }},
-        {"one more", [](Commands& f) { f.push_back(DrawCommand::rectangle(0, 0, 1, 1, {1, 1, 1, 1}, Blend::Opaque)); }},
+        {"one more",
+         [](Commands& f) {
+             f.push_back(DrawCommand::rectangle(0, 0, 1, 1, {1, 1, 1, 1}, Blend::Opaque));
+         }},
         {"one fewer", [](Commands& f) { f.pop_back(); }},
     };
     for (const auto& [name, change] : changes) {
@@ -229,7 +235,7 @@ TEST_F(ChangedArea, TheViewMovesAndScalesTheArea) {
     Commands zoomed = titleFrame();
     zoomed[0] = DrawCommand::view(100, 50, 0, 2);
     EXPECT_EQ(present(zoomed, true).kind, Damage::Kind::Whole);  // a new view: everything moved
-    zoomed[4].rect[2] = 100;  // 20..100 x 120..160, doubled and moved
+    zoomed[4].rect[2] = 100;                                     // 20..100 x 120..160, doubled and moved
     EXPECT_EQ(present(zoomed, true), area(138, 288, 502, 372));
 
     Commands turned = titleFrame();
@@ -239,9 +245,9 @@ TEST_F(ChangedArea, TheViewMovesAndScalesTheArea) {
     // A quarter turn against the clock on screen: x goes up the screen, y goes right.
     const Damage d = present(turned, true);
     ASSERT_EQ(d.kind, Damage::Kind::Area);
-    EXPECT_LE(d.area.left, 320 + 20 - 2);   // the new rectangle, y 20..60 to the right
+    EXPECT_LE(d.area.left, 320 + 20 - 2);  // the new rectangle, y 20..60 to the right
     EXPECT_GE(d.area.right, 320 + 60 + 2);
-    EXPECT_LE(d.area.top, 240 - 30 - 2);    // x 10..30 upwards
+    EXPECT_LE(d.area.top, 240 - 30 - 2);  // x 10..30 upwards
     EXPECT_GE(d.area.bottom, 240 - 10 + 2);
 }
 
@@ -280,7 +286,7 @@ TEST_F(ChangedArea, WholeFramesWhereTheBufferCannotBeTrusted) {
     EXPECT_EQ(present(unknown, true).kind, Damage::Kind::Whole);
 
     EXPECT_EQ(present(changedFrame(), true).kind, Damage::Kind::Whole);  // replacing it, too
-    EXPECT_EQ(present(changedFrame(), true).kind, Damage::Kind::Area);  // and back to areas
+    EXPECT_EQ(present(changedFrame(), true).kind, Damage::Kind::Area);   // and back to areas
 }
 
 }  // namespace
