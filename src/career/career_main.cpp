@@ -48,6 +48,11 @@ bool userSitsOutToday(const World& world, const CareerSession& session) {
     return (c.coachOpinion < kSelectedOpinion && session.day.notSelectedShown) || c.condition < kFitCondition;
 }
 
+bool userWillSitOut(const World& world) {
+    const Career& c = world.career;
+    return c.coachOpinion < kSelectedOpinion || c.condition < kFitCondition;
+}
+
 ScreenId sitOutMatchDay(World& world, Rng& rng, CareerSession& session, int difficulty) {
     DayOptions options;
     options.userSitsOut = true;

@@ -24,6 +24,9 @@ void enterCareerMain(World& world, Rng& rng, MainEntryContext& context, CareerSe
 // The user sits the day out: not selected after the warning, or not fit to play.
 bool userSitsOutToday(const World& world, const CareerSession& session);
 
+// The next-match button would have him sit today out: not selected (once warned) or not fit.
+bool userWillSitOut(const World& world);
+
 // What the next-match button did: the screen to open (None: stay, a warning was shown) and the
 // message window raised, if any.
 struct NextMatchOutcome {

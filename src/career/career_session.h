@@ -2,6 +2,7 @@
 // The running career's values that are not saved, held once by the game and once by
 // safehands-sim, so both hand the same state to the same world steps.
 
+#include "match/match_state.h"
 #include "season/match_day.h"
 #include "season/season_end.h"
 
@@ -13,6 +14,7 @@ struct CareerSession {
     bool retirementNoticeShown = false;
     DayState day = {};              // the current league day: its reminders and the user's fixture
     SeasonEndState seasonEnd = {};  // the season-end screen's page, offer row and terms
+    MatchState match = {};          // the user's match while it is played
 };
 
 // The title screen's step: the once-a-day warnings of the next-match button start afresh, so a

@@ -95,7 +95,10 @@ void runWholeCareer(const CareerRunOptions& o, std::FILE* out) {
     long long days = 0;
     for (int season = 1;; ++season) {
         while (!seasonOver(w)) {
-            s.sitOutDay();
+            if (o.playMatches && userPlaysToday(w))
+                playUserMatch(s, o.script);
+            else
+                s.sitOutDay();
             ++days;
         }
         if (inFinalSeason(w)) {

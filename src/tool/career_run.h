@@ -7,6 +7,7 @@
 #include <string>
 
 #include "season/season_end.h"
+#include "tool/match_play.h"
 #include "tool/session.h"
 
 namespace sh::sim {
@@ -45,9 +46,12 @@ struct CareerRunOptions {
     int seasons = 25;  // stop after this many season ends at the latest
     int nation = 0;
     int teamRow = 0;
+    bool playMatches = false;  // play every match the user plays today, by `script`; else sit every day out
+    MatchScript script;
 };
 
-// A whole career from a new world, sitting out every day; at each season end the user moves to
+// A whole career from a new world, sitting out every day or playing the user's matches; at each
+// season end the user moves to
 // offer 0 when he may not stay or its club is more famous than his, else he stays. Prints one line
 // per season and the time taken.
 void runWholeCareer(const CareerRunOptions& options, std::FILE* out);

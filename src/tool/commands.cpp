@@ -9,6 +9,7 @@
 #include "season/season_end.h"
 #include "tool/args.h"
 #include "tool/career_run.h"
+#include "tool/match_play.h"
 #include "tool/session.h"
 
 namespace sh::sim {
@@ -63,6 +64,23 @@ int runAdvance(const std::vector<std::string>& words) {
     return 0;
 }
 
+// Exit code when the user does not play today's match.
+constexpr int kNoMatchToday = 5;
+
+int runMatch(const std::vector<std::string>& words) {
+    const Args a(words, with(kCommon, {"--in", "--saves", "--out"}), {});
+    const std::string out = a.text("--out");
+    const MatchScript script = parseSaves("--saves", a.text("--saves"));
+
+    Session s = makeSession(a);
+    s.loadData(a.text("--data"));
+    s.loadSave(a.text("--in"));
+    if (!userPlaysToday(s.world())) throw ToolError{"the user does not play today", kNoMatchToday};
+    playUserMatch(s, script);
+    s.writeSave(out);
+    return 0;
+}
+
 int runSeasonEnd(const std::vector<std::string>& words) {
     const Args a(words, with(kCommon, {"--in", "--accept", "--out"}), {"--stay"});
     const std::string out = a.text("--out");
@@ -86,7 +104,7 @@ int runSeasonEnd(const std::vector<std::string>& words) {
 }
 
 int runCareer(const std::vector<std::string>& words) {
-    const Args a(words, with(kCommon, {"--seasons", "--nation", "--team-row"}), {});
+    const Args a(words, with(kCommon, {"--seasons", "--nation", "--team-row", "--play"}), {});
     CareerRunOptions o;
     o.seed = static_cast<std::uint32_t>(a.number("--seed", 0, kU32Max));
     o.clockMs = static_cast<std::uint32_t>(a.numberOr("--clock", 0, kU32Max, 0));
@@ -95,6 +113,10 @@ int runCareer(const std::vector<std::string>& words) {
     o.nation = static_cast<int>(a.numberOr("--nation", 0, kChoosableNations - 1, 0));
     o.teamRow = static_cast<int>(a.numberOr("--team-row", 0, kStartListRows - 1, 0));
     o.dataDir = a.text("--data");
+    if (const auto play = a.optionalText("--play")) {
+        o.playMatches = true;
+        o.script = parseSaves("--play", *play);
+    }
     runWholeCareer(o, stdout);
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The four commands of safehands-sim. Each returns the exit code; a ToolError carries failures.
+// The commands of safehands-sim. Each returns the exit code; a ToolError carries failures.
 
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@ namespace sh::sim {
 
 int runNew(const std::vector<std::string>& args);
 int runAdvance(const std::vector<std::string>& args);
+int runMatch(const std::vector<std::string>& args);
 int runSeasonEnd(const std::vector<std::string>& args);
 int runCareer(const std::vector<std::string>& args);
 

@@ -1,5 +1,5 @@
-// safehands-sim: the game's world without a window. Creates careers, sits league days out and
-// runs season ends from the command line, reading and writing save images, deterministically for a
+// safehands-sim: the game's world without a window. Creates careers, sits league days out, plays
+// the user's matches and runs season ends from the command line, reading and writing save images, deterministically for a
 // given seed and clock.
 
 #include <cstdio>
@@ -19,10 +19,12 @@ void usage(std::FILE* to) {
         "                [--name NAME] [--face F] [--skills H,R,J,C] [--difficulty D]\n"
         "  safehands-sim advance --data DIR --in FILE --days K --sit-out --seed S --clock C --out FILE\n"
         "                [--difficulty D]\n"
+        "  safehands-sim match --data DIR --in FILE --seed S --clock C --out FILE\n"
+        "                (--saves instant | --saves strategic:O) [--difficulty D]\n"
         "  safehands-sim season-end --data DIR --in FILE --seed S --clock C (--stay | --accept ROW)\n"
         "                --out FILE [--difficulty D]\n"
         "  safehands-sim career --data DIR --seed S [--seasons N] [--clock C] [--nation N] [--team-row R]\n"
-        "                [--difficulty D]\n",
+        "                [--difficulty D] [--play instant | --play strategic:O]\n",
         to);
 }
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     try {
         if (command == "new") return sh::sim::runNew(args);
         if (command == "advance") return sh::sim::runAdvance(args);
+        if (command == "match") return sh::sim::runMatch(args);
         if (command == "season-end") return sh::sim::runSeasonEnd(args);
         if (command == "career") return sh::sim::runCareer(args);
         if (command == "--help" || command == "help") {

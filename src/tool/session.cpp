@@ -14,7 +14,7 @@ namespace sh::sim {
 
 Session::Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty)
     : world_(std::make_unique<World>()), clockMs_(clockMs), rng_(seed), difficulty_(difficulty) {
-    rng_.setClock([ms = clockMs_] { return ms; });
+    rng_.setClock([this] { return clockMs_; });
 }
 
 void Session::loadData(const std::string& dir) {
@@ -39,6 +39,11 @@ void Session::writeSave(const std::string& path) const {
 
 void Session::enterCareerMain() {
     entry_.returnScreen = ScreenId::None;
+    sh::enterCareerMain(*world_, rng_, entry_, career_);
+}
+
+void Session::enterCareerMainAfterMatch() {
+    entry_.returnScreen = ScreenId::Match;
     sh::enterCareerMain(*world_, rng_, entry_, career_);
 }
 

@@ -16,10 +16,16 @@ namespace sh::sim {
 class Session {
 public:
     Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty);
+    // The generator's clock reads the session's time, so the session stays where it was made.
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     World& world() { return *world_; }
     Rng& rng() { return rng_; }
     int difficulty() const { return difficulty_; }
+    // The virtual time every clock read sees: the --clock value until a match moves it on.
+    std::uint32_t now() const { return clockMs_; }
+    void setNow(std::uint32_t ms) { clockMs_ = ms; }
     CareerSession& career() { return career_; }
 
     // The world data of the game folder `dir` (its data/ folder). Throws when it cannot be read.
@@ -29,8 +35,10 @@ public:
     // Writes the save image through a temporary file in the same folder and a rename.
     void writeSave(const std::string& path) const;
 
-    // The career main screen's entry, reached without a match of the user's just before it.
+    // The career main screen's entry, reached without a match of the user's just before it, or
+    // (from the match report) straight after his match.
     void enterCareerMain();
+    void enterCareerMainAfterMatch();
     // The entry of the match report: the relegation mark of the last season end is cleared.
     void enterMatchReport();
     // One league day sat out from the career main screen, with the screens that follow it.

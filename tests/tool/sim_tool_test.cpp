@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +292,54 @@ TEST_F(SimTool, CareerPrintsOneLinePerSeason) {
     EXPECT_EQ(seasons, 2) << r.out;
     EXPECT_NE(r.out.find("relegations 19"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("per league day"), std::string::npos) << r.out;
+}
+
+// The user's match of the day through the match rules: it plays the day, books it in his season
+// and is the same for the same seed and clock; a day he would sit out is refused with exit 5.
+TEST_F(SimTool, MatchPlaysTheUsersDayAndRefusesADayHeSitsOut) {
+    const std::string start = newCareer("start");
+    const std::string common = " --data " + kData + " --in " + start + " --seed 11 --clock 5000";
+    for (const char* saves : {"instant", "strategic:1", "strategic:3"}) {
+        SCOPED_TRACE(saves);
+        const std::string a = path(std::string("a-") + saves), b = path(std::string("b-") + saves);
+        for (const std::string& out : {a, b}) {
+            const ToolRun r = run("match" + common + " --saves " + saves + " --out " + out);
+            ASSERT_EQ(r.code, 0) << r.err;
+        }
+        EXPECT_EQ(readText(a), readText(b));
+        auto w = load(a);
+        EXPECT_EQ(w->saved.leagueDay, 2) << "the day was played";
+        EXPECT_EQ(w->career.seasonStats[0].played, 1);
+        const int slot = fixtureSlotOf(*w, w->career.leagueNation, 1, w->career.team);
+        ASSERT_GE(slot, 0);
+        const Round& round = w->nations[w->career.leagueNation].rounds[1];
+        const bool home = round.home[slot] == w->career.team;
+        EXPECT_EQ(w->career.seasonStats[0].goalsConceded, home ? round.awayGoals[slot] : round.homeGoals[slot]);
+    }
+    EXPECT_NE(readText(path("a-instant")), readText(path("a-strategic:1")));
+
+    const std::string unfit = path("unfit");
+    fs::copy_file(start, unfit);
+    patchCareer(unfit, offsetof(Career, condition), 40);
+    const ToolRun refused =
+        run("match --data " + kData + " --in " + unfit + " --seed 1 --clock 1 --saves instant --out " + path("none"));
+    EXPECT_EQ(refused.code, 5) << refused.err;
+    EXPECT_FALSE(fs::exists(path("none")));
+    const ToolRun bad = run("match" + common + " --saves strategic:4 --out " + path("none"));
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_FALSE(fs::exists(path("none")));
+}
+
+// Playing the matches changes the season from the one sat out: his saves and goals conceded move
+// the keeper's prestige and rank.
+TEST_F(SimTool, CareerPlaysTheUsersMatches) {
+    const auto firstLine = [](const std::string& out) { return out.substr(0, out.find('\n')); };
+    const ToolRun played = run("career --data " + kData + " --seed 3 --seasons 1 --play strategic:2");
+    const ToolRun satOut = run("career --data " + kData + " --seed 3 --seasons 1");
+    ASSERT_EQ(played.code, 0) << played.err;
+    ASSERT_EQ(satOut.code, 0) << satOut.err;
+    EXPECT_EQ(firstLine(played.out).rfind("season  1", 0), 0u) << played.out;
+    EXPECT_NE(firstLine(played.out), firstLine(satOut.out));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The user's match of the day played headless by a fixed script, through the same match rules as
+// the screen, on a virtual clock: frame f runs at C + 14 f.
+
+#include <string>
+
+#include "tool/session.h"
+
+namespace sh::sim {
+
+enum class SavePolicy { Instant, Strategic };
+
+struct MatchScript {
+    SavePolicy saves = SavePolicy::Instant;
+    int option = 1;  // strategic: the option row clicked, 1 top .. 3 bottom
+};
+
+// "instant" or "strategic:O".
+MatchScript parseSaves(const std::string& option, const std::string& text);
+
+constexpr std::uint32_t kFrameMs = 14;
+
+// Whether the user plays today's match: the season is not over and the next-match button would
+// not have him sit out.
+bool userPlaysToday(const World& world);
+
+// The match screen entered, played frame by frame to the finish click, the match report entered
+// and left at once for the career main screen. The session's time ends at the finish frame.
+void playUserMatch(Session& s, const MatchScript& script);
+
+}  // namespace sh::sim
