@@ -28,35 +28,36 @@ int matchHoveredItem(const MatchState& match, bool arcadeMode, const MatchClick&
     return click.hoveredItem;
 }
 
-MatchAction matchInput(World& world, Rng& rng, MatchState& match, MatchNews& news, const MatchClick& click,
-                       bool arcadeMode, int difficulty, std::uint32_t& tickStamp) {
-    if (!click.pressed) return MatchAction::None;
+MatchIntent decideClick(const MatchState& match, bool arcadeMode, const MatchClick& click) {
+    if (!click.pressed) return {};
     if (arcadeMode && shotInProgress(match)) {
-        if (match.savePhase == SaveSetUp) {
-            tickStamp = click.now;
-            match.savePhase = kArcadeFlight;
-            return MatchAction::None;
-        }
-        if (match.savePhase == kArcadeDone) {
-            match.shotKind = NoShot;
-            return MatchAction::None;
-        }
+        if (match.savePhase == SaveSetUp) return {MatchIntent::StartArcadeSave};
+        if (match.savePhase == kArcadeDone) return {MatchIntent::EndSave};
     }
     const int hovered = matchHoveredItem(match, arcadeMode, click);
     if (!arcadeMode && shotInProgress(match)) {
-        if (match.savePhase == SaveResult) {
-            match.shotKind = NoShot;
-            return MatchAction::None;
-        }
-        if (match.savePhase == SaveChoosing && hovered >= kFirstStyleIcon) {
-            resolveStrategicSave(world, rng, match, news, hovered - kFirstStyleIcon + 1, difficulty);
-            return MatchAction::None;
-        }
+        if (match.savePhase == SaveResult) return {MatchIntent::EndSave};
+        if (match.savePhase == SaveChoosing && hovered >= kFirstStyleIcon)
+            return {MatchIntent::ChooseOption, hovered - kFirstStyleIcon + 1};
     }
-    if (hovered == kPauseButton && match.half == MatchFinished) return MatchAction::Leave;
-    if (hovered >= kPauseButton && hovered < matchItemCount(match, arcadeMode) && hovered <= kInstantButton)
-        match.speed = static_cast<i16>(hovered);
-    return MatchAction::None;
+    if (hovered == kPauseButton && match.half == MatchFinished) return {MatchIntent::Leave};
+    if (hovered < kPauseButton || hovered >= matchItemCount(match, arcadeMode) || hovered > kInstantButton) return {};
+    return {MatchIntent::SetSpeed, hovered};
+}
+
+void applyClick(World& world, Rng& rng, MatchState& match, MatchNews& news, const MatchIntent& intent, int difficulty,
+                std::uint32_t now, std::uint32_t& tickStamp) {
+    switch (intent.kind) {
+        case MatchIntent::StartArcadeSave:
+            tickStamp = now;
+            match.savePhase = kArcadeFlight;
+            break;
+        case MatchIntent::EndSave: match.shotKind = NoShot; break;
+        case MatchIntent::ChooseOption: resolveStrategicSave(world, rng, match, news, intent.value, difficulty); break;
+        case MatchIntent::SetSpeed: match.speed = static_cast<i16>(intent.value); break;
+        case MatchIntent::Nothing:
+        case MatchIntent::Leave: break;
+    }
 }
 
 }  // namespace sh

@@ -1,7 +1,7 @@
 #pragma once
 // The clicks of the match screen as rules: the speed buttons, the option rows of a strategic save,
 // the clicks that begin and end a save, and the finish button. The screen and safehands-sim both
-// hand their click to matchInput, so a scripted click does what a player's would.
+// hand their click to decideClick and applyClick, so a scripted click does what a player's would.
 
 #include <cstdint>
 
@@ -26,18 +26,24 @@ struct MatchClick {
     bool pressed = false;
     int hoveredItem = 0;  // as the hover step found it
     int pointerX = 0, pointerY = 0;
-    std::uint32_t now = 0;
 };
-
-enum class MatchAction { None, Leave };
 
 // The hovered item as the match sees it: over the option rows of a strategic save being chosen,
 // the row under the pointer.
 int matchHoveredItem(const MatchState& match, bool arcadeMode, const MatchClick& click);
 
-// One frame's input; Leave when the finish button was clicked. `tickStamp` starts an arcade save.
-MatchAction matchInput(World& world, Rng& rng, MatchState& match, MatchNews& news, const MatchClick& click,
-                       bool arcadeMode, int difficulty, std::uint32_t& tickStamp);
+// What a click on the match screen does, decided before anything changes, so the screen can wait
+// for the button's release and play the click first.
+struct MatchIntent {
+    enum Kind { Nothing, StartArcadeSave, EndSave, ChooseOption, SetSpeed, Leave } kind = Nothing;
+    int value = 0;  // the option 1..3 or the speed
+};
+
+MatchIntent decideClick(const MatchState& match, bool arcadeMode, const MatchClick& click);
+
+// Carries the intent out at `now`; an arcade save begun sets `tickStamp`.
+void applyClick(World& world, Rng& rng, MatchState& match, MatchNews& news, const MatchIntent& intent, int difficulty,
+                std::uint32_t now, std::uint32_t& tickStamp);
 
 // The middle of option row 1..3, where a scripted click lands.
 constexpr int optionRowMiddleY(int option) {

@@ -1,22 +1,46 @@
-// The TV report after every league day. Today it holds its entry and its way out: a click
-// returns to the career main screen; the pages come with the match report.
+// The TV report after every league day: the result page and the news page alternate every five
+// seconds; a click returns to the career main screen.
 
+#include <string>
+
+#include "match/match_flow.h"
 #include "match/match_report.h"
 #include "shell/input.h"
 #include "shell/screen_entry.h"
+#include "shell/text_entry.h"
 
 namespace sh {
 
 namespace {
 
+constexpr std::uint32_t kPageMs = 5000;
+
 void enterReport(Game& game) { enterMatchReport(game.world); }
+
+// The keeper's rating in the match just played; only read when he played it.
+int userMatchRating(Game& game) { return userLineup(game.world, game.session.match)[0].rating; }
+
+void drawReport(Game& game) {
+    Kit& kit = game.kit;
+    const Font& small = game.fonts.small;
+    drawPictureSlot(kit, game.pictures, kTvPicture, 64, 40, 1);
+    TextEntry& page = game.shell.text;  // the page flag is the shared blink, not reset on entry
+    updateBlink(page, kit.nowMs(), kPageMs);
+    drawTextCentred(kit, small, "CLICK MOUSE TO SKIP", 0, 640, 423);
+    std::string text = reportResultText(game.world, game.session.day.userResult, userMatchRating(game));
+    if (page.caretVisible) {
+        const std::string news = reportNewsText(game.world);
+        if (!news.empty()) text = news;
+    }
+    drawTextBox(kit, small, text, 120, 520, 320, 0, 0, 4);
+}
 
 void reportInput(Game& game) { leaveOnClick(game, ScreenId::CareerMain); }
 
 constexpr ScreenPicture kPictures[] = {{kTvPicture, "gfx/tv.jpg", {ScreenId::CareerMain}}};
 
-const bool registered =
-    registerScreen(ScreenId::MatchReport, {.input = reportInput, .enter = enterReport, .pictures = kPictures});
+const bool registered = registerScreen(
+    ScreenId::MatchReport, {.draw = drawReport, .input = reportInput, .enter = enterReport, .pictures = kPictures});
 
 }  // namespace
 

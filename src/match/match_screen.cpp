@@ -1,18 +1,270 @@
-// The user's own league match. Today it holds its entry (pictures and music) and its help window;
-// the clock, the events and the saves come with the match screen.
+// The user's own league match: the score line, both line-ups, the commentary and the speed
+// buttons, and the save screens of a shot at his goal. The rules run in match_flow, match_events,
+// saves and match_input; this file draws them and hands them the clicks.
 
+#include <cstdio>
+#include <string>
+
+#include "match/match_flow.h"
+#include "match/match_input.h"
+#include "match/match_state.h"
+#include "match/saves.h"
+#include "shell/input.h"
+#include "shell/picture_regions.h"
 #include "shell/screen_entry.h"
 #include "shell/sound.h"
+#include "shell/text_entry.h"
 
 namespace sh {
 
 namespace {
 
 constexpr short kBallCell = 20;
+constexpr int kHomeTableX = 50, kAwayTableX = 351, kTableY = 82;
+constexpr std::uint32_t kBlinkMs = 500;
+
+MatchState& matchOf(Game& game) { return game.session.match; }
+
+const Picture& sheet(const Game& game) { return game.pictures[kMatchPicture].picture; }
+
+void blitSheet(Game& game, const Region& r, int x, int y) { blitRegion(game.kit, sheet(game), r, x, y); }
+
+void setMatchItems(Layout& layout) {
+    using namespace regions;
+    const Region speedButtons[] = {X_PAUSE, X_SLOW, X_MED, X_FAST, X_INST};
+    const int speedX[] = {142, 252, 300, 348, 398};
+    for (int i = 0; i < 5; ++i)
+        setRegionItem(layout, kPauseButton + i, speedButtons[i], speedX[i], 447, 1, 1, kMatchPicture);
+    const Region styles[] = {X_STY1, X_STY2, X_STY3};
+    for (int i = 0; i < kSaveOptions; ++i)
+        setRegionItem(layout, kFirstStyleIcon + i, styles[i], 188, 162 + 60 * i, 1, 1, kMatchPicture);
+    layout.itemCount = kInstantButton + 1;
+}
+
+void showNews(Game& game, const MatchNews& news) {
+    if (!news.message.empty()) setFieldText(game.shell.messageText, sizeof game.shell.messageText, news.message);
+    for (MatchSound sound : news.sounds) {
+        switch (sound) {
+            case MatchSound::Booing: game.play(Effect::Buu); break;
+            case MatchSound::Goal: game.play(Effect::Goal); break;
+            case MatchSound::Save: game.play(Effect::Save); break;
+        }
+    }
+}
 
 void enterMatch(Game& game) {
     game.shell.returnScreen = ScreenId::Match;
     playMusicFile(game.kit, game.sounds, "snd/match.ogg", true);
+    setMatchItems(game.shell.layout);
+    MatchNews news;
+    setUpMatch(game.world, game.rng, matchOf(game), news);
+    showNews(game, news);
+}
+
+void drawItemFaded(Game& game, int item, float alpha) {
+    const LayoutItem& it = game.shell.layout.items[item];
+    game.kit.blitEx(sheet(game), it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
+                    static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, alpha);
+}
+
+std::string teamName(const World& world, int team) {
+    const Team& t = world.teams[team];
+    return fieldText(t.name, sizeof t.name);
+}
+
+void drawScoreLine(Game& game, const MatchState& m) {
+    Kit& kit = game.kit;
+    const Font& large = game.fonts.large;
+    drawNumberCentred(kit, large, m.homeGoals, 0, 40, 20);
+    drawNumberCentred(kit, large, m.awayGoals, 600, 640, 20);
+    drawTextCentred(kit, large, teamName(game.world, m.homeTeam), 0, 320, 20);
+    drawTextCentred(kit, large, teamName(game.world, m.awayTeam), 320, 640, 20);
+    drawTextCentred(kit, large, "VS", 300, 335, 17);
+}
+
+// The chosen speed button blinks.
+void drawSpeedBlink(Game& game, const MatchState& m) {
+    TextEntry& blink = game.shell.text;
+    updateBlink(blink, game.kit.nowMs(), kBlinkMs);
+    if (blink.caretVisible) drawItemFaded(game, m.speed, 0.5f);
+}
+
+struct RoleColour {
+    float r, g, b;
+};
+constexpr RoleColour kRoleColours[] = {{0, 0.6f, 0}, {0, 0, 0.6f}, {1, 0.4f, 0}, {0.9f, 0, 0}};
+
+void drawLineupRow(Game& game, const LineupEntry& row, int x, int y) {
+    Kit& kit = game.kit;
+    const Font& small = game.fonts.small;
+    kit.fillRect(static_cast<float>(x - 24), static_cast<float>(y + 13), static_cast<float>(x + 261),
+                 static_cast<float>(y + 28), 0, 0, 0, 1);
+    kit.fillRect(static_cast<float>(x - 23), static_cast<float>(y + 14), static_cast<float>(x + 260),
+                 static_cast<float>(y + 27), 0.5f, 0.5f, 0.5f, 0.8f);
+    if (row.player < 0 || row.player >= kPlayerCount) return;
+    const Player& p = game.world.players[row.player];
+    if ((p.squadStatus == Starting || p.squadStatus == Substitute) && p.role >= Goalkeeper && p.role <= Forward) {
+        const RoleColour& c = kRoleColours[p.role];
+        kit.fillRect(static_cast<float>(x + 2), static_cast<float>(y + 14), static_cast<float>(x + 120),
+                     static_cast<float>(y + 27), c.r, c.g, c.b, p.squadStatus == Starting ? 0.6f : 0.3f);
+    }
+    drawNumberRight(kit, small, p.shirtNumber, x - 1, y + 15);
+    const std::string name = row.player == 0 ? fieldText(game.world.career.name, sizeof game.world.career.name)
+                                             : playerDisplayName(game.world, row.player);
+    drawText(kit, small, name, x + 5, y + 15);
+    kit.setTint(1, 1, 1, 0.8f);
+    drawNumberCentred(kit, small, row.goals, x + 131, x + 140, y + 15);
+    drawNumberCentred(kit, small, row.cards < SentOffDirectly ? row.cards : 0, x + 154, x + 161, y + 15);
+    if (row.cards == SentOffDirectly)
+        drawTextCentred(kit, small, "1", x + 172, x + 181, y + 15);
+    else
+        drawTextCentred(kit, small, "0", x + 174, x + 184, y + 15);
+    drawNumberCentred(kit, small, row.rating, x + 192, x + 210, y + 15);
+    drawNumberCentred(kit, small, row.injured, x + 215, x + 230, y + 15);
+    if (row.subShirt > 0) drawNumberCentred(kit, small, row.subShirt, x + 238, x + 252, y + 15);
+    kit.setTint(1, 1, 1, 1);
+}
+
+void drawLineupTable(Game& game, const LineupEntry* lineup, int x, int y) {
+    const Font& small = game.fonts.small;
+    drawTextRight(game.kit, small, "Sh.", x, y);
+    drawText(game.kit, small, "Name", x + 5, y);
+    for (int k = 0; k < kShownLineupRows; ++k) {
+        if (k == kFirstSubstituteRow) drawTextCentred(game.kit, small, "Reserves", x, x + 240, y + 190);
+        const int rowY = y + 16 * k + (k >= kFirstSubstituteRow ? 15 : 0);
+        drawLineupRow(game, lineup[k], x, rowY);
+    }
+}
+
+std::string formatted(const char* text, int value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, text, value);
+    return buffer;
+}
+
+std::string formatted(const char* text, const std::string& name, int value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, text, name.c_str(), value);
+    return buffer;
+}
+
+// The goal or save picture, the points lost or gained and the caption strip of the band.
+void drawOutcome(Game& game, const MatchState& m) {
+    Kit& kit = game.kit;
+    const Font& small = game.fonts.small;
+    blitSheet(game, m.lastShotWasGoal ? regions::X_OUTG : regions::X_OUTS, 187, 129);
+    kit.setTint(0, 0, 0, 1);
+    drawTextCentred(
+        kit, small,
+        formatted(m.lastShotWasGoal ? "Prestige Points Lost %d" : "Prestige Points Gained %d", m.prestigeChange), 0,
+        640, 317);
+    drawTextCentred(kit, small, formatted("Actual Prestige Points %d", game.world.career.prestigePoints), 0, 640, 331);
+    kit.setTint(1, 1, 1, 1);
+    if (m.saveDifficulty >= 75) return;
+    const Region first = m.lastShotWasGoal ? regions::X_CAPG0 : regions::X_CAPS0;
+    Region strip = first;
+    strip.top = first.top + first.height() * prestigeBand(m.saveDifficulty);
+    strip.bottom = strip.top + first.height();
+    blitSheet(game, strip, 210, 283);
+}
+
+void drawStrategicChoice(Game& game, const MatchState& m) {
+    Kit& kit = game.kit;
+    const Font& small = game.fonts.small;
+    blitSheet(game, regions::X_STYLES, 177, 148);
+    const Player& shooter = game.world.players[m.shooter];
+    const bool header = m.shotKind == CornerKick;
+    drawTextCentred(kit, small,
+                    formatted(header ? "Opponent: %s heading skill %d" : "Opponent: %s shooting skill %d",
+                              playerDisplayName(game.world, m.shooter), header ? shooter.heading : shooter.shooting),
+                    0, 640, 110);
+    drawTextCentred(kit, small, "Select your saving style for this shot", 0, 640, 130);
+    for (int i = 0; i < kSaveOptions; ++i)
+        drawText(kit, small, formatted("Save Difficulty: %d%%", shownOptionDifficulty(m.saveDifficulty, i + 1)), 260,
+                 195 + 60 * i);
+}
+
+void drawStrategicSave(Game& game, MatchState& m) {
+    blitSheet(game, regions::X_PANEL, 120, 100);
+    if (m.savePhase == SaveSetUp) setUpStrategicSave(game.world, game.rng, m);
+    if (m.savePhase == SaveChoosing) {
+        drawStrategicChoice(game, m);
+    } else if (m.savePhase == SaveResult) {
+        if (game.shell.text.caretVisible)
+            drawTextCentred(game.kit, game.fonts.small, "Press Mouse To Continue", 0, 640, 114);
+        drawOutcome(game, m);
+    }
+}
+
+// The shot at the user's goal: at Instant resolved at once, else the strategic screen. Arcade
+// saves play as strategic ones until the mouse game exists, so no shot ever stops the clock.
+void runSaveScreen(Game& game, MatchState& m) {
+    if (m.speed == SpeedInstant) {
+        MatchNews news;
+        resolveInstantSave(game.world, game.rng, m, news, game.shell.prefs.difficulty);
+        showNews(game, news);
+        return;
+    }
+    drawStrategicSave(game, m);
+}
+
+void finishLayout(Game& game) {
+    Layout& layout = game.shell.layout;
+    setRegionItem(layout, kPauseButton, regions::X_FIN, 232, 448, 1, 1, kMatchPicture);
+}
+
+void drawMatch(Game& game) {
+    Kit& kit = game.kit;
+    MatchState& m = matchOf(game);
+    blitSheet(game, regions::X_BG, 0, 0);
+    for (int i = 0; i <= kInstantButton; ++i) drawItemFaded(game, i, 0.2f);
+    drawScoreLine(game, m);
+    drawSpeedBlink(game, m);
+    drawNumberCentred(kit, game.fonts.large, m.minute, 300, 335, 48);
+    drawLineupTable(game, m.homeLineup, kHomeTableX, kTableY);
+    drawLineupTable(game, m.awayLineup, kAwayTableX, kTableY);
+    MatchNews news;
+    const ClockStep step = runClock(game.world, game.rng, m, news, kit.nowMs(), game.shell.tickStamp);
+    showNews(game, news);
+    if (step == ClockStep::FullTime) finishLayout(game);
+    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, false));
+    if (step == ClockStep::HalfTime || step == ClockStep::FullTime) return;
+    if (m.shotKind != NoShot && m.half != MatchFinished) runSaveScreen(game, m);
+    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, false));
+    if (m.half == MatchFinished) blitSheet(game, regions::X_FBAR, 132, 448);
+    drawTextBox(kit, game.fonts.small, game.shell.messageText, 25, 605, 400, 0, 0, 4);
+    drawHoverHighlight(game);
+}
+
+// The finish button: the match picture goes, the studio music starts, the result is booked and
+// the rest of the day is played, then the report.
+void leaveTheMatch(Game& game) {
+    freePictureSlot(game.kit, game.pictures, kMatchPicture);
+    playMusicFile(game.kit, game.sounds, "snd/tv.ogg", true);
+    leaveMatch(game.world, game.rng, matchOf(game), game.session, game.shell.prefs.difficulty);
+    goToScreen(game, ScreenId::MatchReport);
+}
+
+void matchInput(Game& game) {
+    Shell& s = game.shell;
+    MatchState& m = matchOf(game);
+    const MatchClick click{s.buttonDown, s.layout.hoveredItem, s.pointerX, s.pointerY};
+    s.layout.hoveredItem = static_cast<std::int16_t>(matchHoveredItem(m, false, click));  // the option rows
+    if (!s.buttonDown) {
+        s.layout.repeatDelay = 300;
+        return;
+    }
+    const MatchIntent intent = decideClick(m, false, click);
+    if (intent.kind == MatchIntent::Nothing) return;
+    waitButtonRelease(game);  // the match clicks on the release
+    game.play(Effect::Click);
+    if (intent.kind == MatchIntent::Leave) {
+        leaveTheMatch(game);
+        return;
+    }
+    MatchNews news;
+    applyClick(game.world, game.rng, m, news, intent, s.prefs.difficulty, game.kit.nowMs(), s.tickStamp);
+    showNews(game, news);
 }
 
 constexpr ScreenPicture kPictures[] = {
@@ -21,8 +273,14 @@ constexpr ScreenPicture kPictures[] = {
     {kBallPicture, "gfx/ball.png", {}, kBallCell, kBallCell},
 };
 
-const bool registered =
-    registerScreen(ScreenId::Match, {.enter = enterMatch, .pictures = kPictures, .helpPopup = PopupId::MatchHelp});
+// F4 would set the match up again in the middle of it (a lost match rolled again): it only
+// redraws here.
+const bool registered = registerScreen(ScreenId::Match, {.draw = drawMatch,
+                                                         .input = matchInput,
+                                                         .enter = enterMatch,
+                                                         .pictures = kPictures,
+                                                         .helpPopup = PopupId::MatchHelp,
+                                                         .f4EntersAgain = false});
 
 }  // namespace
 

@@ -142,7 +142,8 @@ bool mainFrame(Game& game) {
         if (h && h->helpPopup != PopupId::None) s.popupId = h->helpPopup;
     }
     if (kit.isKeyDown(key::F4)) {
-        enterScreen(game);
+        const ScreenHandlers* h = handlersFor(game.screens, s.currentScreen);
+        if (!h || h->f4EntersAgain) enterScreen(game);
         kit.waitKeyUp(key::F4);
     }
     if (s.quitRequested) return false;

@@ -30,6 +30,7 @@ struct ScreenHandlers {
     PopupId helpPopup = PopupId::None;                          // the F1 window
     void (*quickHelp)(const Game&, QuickHelpRules&) = nullptr;  // the hint line's rules
     bool (*ownsPointer)(const Game&) = nullptr;                 // true while the screen draws its own pointer
+    bool f4EntersAgain = true;  // F4 runs the entry again; a screen whose entry must run once says no
 };
 
 struct ScreenTable {

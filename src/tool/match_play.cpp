@@ -30,9 +30,8 @@ ClockStep drawFrame(Session& s, MatchNews& news, std::uint32_t now, std::uint32_
 }
 
 // The one click the script makes in a frame, if any.
-MatchClick scriptedClick(const MatchState& m, const MatchScript& script, bool speedClickDue, std::uint32_t now) {
+MatchClick scriptedClick(const MatchState& m, const MatchScript& script, bool speedClickDue) {
     MatchClick click;
-    click.now = now;
     const bool strategic = script.saves == SavePolicy::Strategic;
     if (speedClickDue) {
         click.pressed = true;
@@ -77,10 +76,10 @@ void playUserMatch(Session& s, const MatchScript& script) {
             speedClickDue = step == ClockStep::HalfTime;
             continue;
         }
-        const MatchClick click = scriptedClick(m, script, speedClickDue, now);
+        const MatchIntent intent = decideClick(m, false, scriptedClick(m, script, speedClickDue));
         speedClickDue = false;
-        if (matchInput(s.world(), s.rng(), m, news, click, false, s.difficulty(), tickStamp) == MatchAction::Leave)
-            break;
+        if (intent.kind == MatchIntent::Leave) break;
+        applyClick(s.world(), s.rng(), m, news, intent, s.difficulty(), now, tickStamp);
     }
     leaveMatch(s.world(), s.rng(), m, s.career(), s.difficulty());
     s.enterMatchReport();
