@@ -15,6 +15,17 @@ namespace sh {
 // saving styles of a strategic save; after the final whistle item 1 is the finish button.
 constexpr int kPauseButton = 1, kInstantButton = 5, kFirstStyleIcon = 6, kLastStyleIcon = 8;
 
+// Where the items sit on the screen (their sizes are those of their pictures).
+struct ItemBox {
+    int x, y, width, height;
+    constexpr int centreX() const { return x + width / 2; }
+    constexpr int centreY() const { return y + height / 2; }
+};
+constexpr ItemBox kSpeedButtons[kInstantButton] = {
+    {142, 447, 110, 33}, {252, 447, 48, 33}, {300, 447, 48, 33}, {348, 447, 48, 33}, {398, 447, 110, 33}};
+constexpr ItemBox kFinishButton{232, 448, 160, 32};
+constexpr int kStyleIconX = 188, kStyleIconY = 162, kStyleIconStep = 60;
+
 // The option rows of a strategic save answer across their whole width.
 constexpr int kOptionsLeft = 188, kOptionsTop = 160, kOptionsRight = 448, kOptionsBottom = 328, kOptionRowHeight = 58;
 

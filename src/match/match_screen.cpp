@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "match/arcade_save.h"
 #include "match/match_flow.h"
 #include "match/match_input.h"
 #include "match/match_state.h"
@@ -24,6 +25,8 @@ constexpr int kHomeTableX = 50, kAwayTableX = 351, kTableY = 82;
 constexpr std::uint32_t kBlinkMs = 500;
 
 MatchState& matchOf(Game& game) { return game.session.match; }
+const MatchState& matchOf(const Game& game) { return game.session.match; }
+bool arcadeMode(const Game& game) { return game.shell.prefs.arcadeMode != 0; }
 
 const Picture& sheet(const Game& game) { return game.pictures[kMatchPicture].picture; }
 
@@ -31,15 +34,21 @@ void blitSheet(Game& game, const Region& r, int x, int y) { blitRegion(game.kit,
 
 void setMatchItems(Layout& layout) {
     using namespace regions;
-    const Region speedButtons[] = {X_PAUSE, X_SLOW, X_MED, X_FAST, X_INST};
-    const int speedX[] = {142, 252, 300, 348, 398};
-    for (int i = 0; i < 5; ++i)
-        setRegionItem(layout, kPauseButton + i, speedButtons[i], speedX[i], 447, 1, 1, kMatchPicture);
-    const Region styles[] = {X_STY1, X_STY2, X_STY3};
+    constexpr Region speedButtons[] = {X_PAUSE, X_SLOW, X_MED, X_FAST, X_INST};
+    for (int i = 0; i < kInstantButton; ++i) {
+        const ItemBox& box = kSpeedButtons[i];
+        setRegionItem(layout, kPauseButton + i, speedButtons[i], box.x, box.y, 1, 1, kMatchPicture);
+    }
+    constexpr Region styles[] = {X_STY1, X_STY2, X_STY3};
     for (int i = 0; i < kSaveOptions; ++i)
-        setRegionItem(layout, kFirstStyleIcon + i, styles[i], 188, 162 + 60 * i, 1, 1, kMatchPicture);
+        setRegionItem(layout, kFirstStyleIcon + i, styles[i], kStyleIconX, kStyleIconY + kStyleIconStep * i, 1, 1,
+                      kMatchPicture);
     layout.itemCount = kInstantButton + 1;
 }
+
+// The rules place the buttons by these boxes; the pictures must have their sizes.
+static_assert(regions::X_PAUSE.width() == kSpeedButtons[0].width && regions::X_INST.width() == kSpeedButtons[4].width);
+static_assert(regions::X_FAST.height() == kSpeedButtons[3].height && regions::X_FIN.width() == kFinishButton.width);
 
 void showNews(Game& game, const MatchNews& news) {
     if (!news.message.empty()) setFieldText(game.shell.messageText, sizeof game.shell.messageText, news.message);
@@ -48,6 +57,7 @@ void showNews(Game& game, const MatchNews& news) {
             case MatchSound::Booing: game.play(Effect::Buu); break;
             case MatchSound::Goal: game.play(Effect::Goal); break;
             case MatchSound::Save: game.play(Effect::Save); break;
+            case MatchSound::ShotSave: game.play(Effect::ShotSave); break;
         }
     }
 }
@@ -196,8 +206,86 @@ void drawStrategicSave(Game& game, MatchState& m) {
     }
 }
 
-// The shot at the user's goal: at Instant resolved at once, else the strategic screen. Arcade
-// saves play as strategic ones until the mouse game exists, so no shot ever stops the clock.
+void drawGloves(Game& game, const MatchState& m, float alpha) {
+    drawPictureSlot(game.kit, game.pictures, kGlovesPicture, m.glovesX, m.glovesY, 3,
+                    static_cast<int>(m.glovesAngle - 180.0f), 1.0f, alpha);
+}
+
+void drawBall(Game& game, const MatchState& m) {
+    if (m.ballAlpha <= 0.0f) return;
+    drawPictureSlot(game.kit, game.pictures, kBallPicture, m.ballX + kBallDrawX, m.ballY + kBallDrawY, 3, 0, m.ballZoom,
+                    m.ballAlpha);
+}
+
+void drawShooterLines(Game& game, const MatchState& m) {
+    const Player& shooter = game.world.players[m.shooter];
+    const bool header = m.shotKind == CornerKick;
+    const Font& small = game.fonts.small;
+    drawTextCentred(game.kit, small,
+                    formatted(header ? "%s heading skill %d" : "%s shooting skill %d",
+                              playerDisplayName(game.world, m.shooter), header ? shooter.heading : shooter.shooting),
+                    0, 640, 110);
+    drawTextCentred(game.kit, small, formatted("Save Difficulty: %d%%", m.saveDifficulty), 0, 640, 130);
+}
+
+constexpr Region kShotPictures[] = {regions::X_SHOT1, regions::X_SHOT2, regions::X_SHOT3,
+                                    regions::X_SHOT4, regions::X_SHOT5, regions::X_SHOT6};
+
+void drawArcadeIntro(Game& game, const MatchState& m) {
+    const Font& small = game.fonts.small;
+    blitSheet(game, regions::X_INTRO, 218, 149);
+    drawTextCentred(game.kit, small, "Remember that the gloves' speed depends on your", 0, 640, 110);
+    drawTextCentred(game.kit, small, "skills, if they're high you'll move faster.", 0, 640, 130);
+    if (game.shell.text.caretVisible) drawTextCentred(game.kit, small, "Press Mouse To Continue", 0, 640, 360);
+    if (m.shotKind >= CounterAttack && m.shotKind <= Penalty) blitSheet(game, kShotPictures[m.shotKind - 1], 232, 161);
+}
+
+void drawAccuracy(Game& game, const MatchState& m, int y) {
+    drawTextCentred(game.kit, game.fonts.small, formatted("Arcade Save Accuracy %d%%", arcadeAccuracy(m)), 0, 640, y);
+}
+
+void drawArcadeSave(Game& game, MatchState& m) {
+    MatchNews news;
+    const Shell& s = game.shell;
+    const ArcadeFrame frame = arcadeFrame(game.world, game.rng, m, news, s.pointerX, s.pointerY, game.kit.nowMs(),
+                                          game.shell.tickStamp, s.prefs.difficulty);
+    showNews(game, news);
+    blitSheet(game, regions::X_PANEL, 120, 100);
+    switch (frame.phase) {
+        case ArcadeIntro: drawArcadeIntro(game, m); break;
+        case ArcadePlacing:
+            drawShooterLines(game, m);
+            drawGloves(game, m, 1.0f);
+            break;
+        case ArcadeFlight:
+            drawShooterLines(game, m);
+            drawGloves(game, m, 1.0f);
+            drawBall(game, m);
+            break;
+        case ArcadeAfterFlight:
+            if (frame.resolvedNow) break;
+            if (frame.missed) {
+                drawBall(game, m);
+                drawGloves(game, m, 0.8f);
+            } else {
+                drawGloves(game, m, 0.8f);
+                drawBall(game, m);
+            }
+            drawAccuracy(game, m, 120);
+            break;
+        default:
+            if (game.shell.text.caretVisible)
+                drawTextCentred(game.kit, game.fonts.small, "Press Mouse To Continue", 0, 640, 114);
+            drawOutcome(game, m);
+            game.kit.setTint(0, 0, 0, 1);
+            drawAccuracy(game, m, 136);
+            game.kit.setTint(1, 1, 1, 1);
+            break;
+    }
+}
+
+// The shot at the user's goal: at Instant resolved at once, else the mouse game or the strategic
+// screen of the chosen mode.
 void runSaveScreen(Game& game, MatchState& m) {
     if (m.speed == SpeedInstant) {
         MatchNews news;
@@ -205,12 +293,22 @@ void runSaveScreen(Game& game, MatchState& m) {
         showNews(game, news);
         return;
     }
-    drawStrategicSave(game, m);
+    if (arcadeMode(game))
+        drawArcadeSave(game, m);
+    else
+        drawStrategicSave(game, m);
+}
+
+// The gloves take the pointer's place while they are placed and fly.
+bool matchOwnsPointer(const Game& game) {
+    const MatchState& m = matchOf(game);
+    return arcadeMode(game) && m.shotKind != NoShot && m.half != MatchFinished && m.speed != SpeedInstant &&
+           m.savePhase >= ArcadePlacing && m.savePhase <= ArcadeAfterFlight;
 }
 
 void finishLayout(Game& game) {
     Layout& layout = game.shell.layout;
-    setRegionItem(layout, kPauseButton, regions::X_FIN, 232, 448, 1, 1, kMatchPicture);
+    setRegionItem(layout, kPauseButton, regions::X_FIN, kFinishButton.x, kFinishButton.y, 1, 1, kMatchPicture);
 }
 
 void drawMatch(Game& game) {
@@ -227,10 +325,10 @@ void drawMatch(Game& game) {
     const ClockStep step = runClock(game.world, game.rng, m, news, kit.nowMs(), game.shell.tickStamp);
     showNews(game, news);
     if (step == ClockStep::FullTime) finishLayout(game);
-    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, false));
+    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, arcadeMode(game)));
     if (step == ClockStep::HalfTime || step == ClockStep::FullTime) return;
     if (m.shotKind != NoShot && m.half != MatchFinished) runSaveScreen(game, m);
-    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, false));
+    game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, arcadeMode(game)));
     if (m.half == MatchFinished) blitSheet(game, regions::X_FBAR, 132, 448);
     drawTextBox(kit, game.fonts.small, game.shell.messageText, 25, 605, 400, 0, 0, 4);
     drawHoverHighlight(game);
@@ -249,12 +347,12 @@ void matchInput(Game& game) {
     Shell& s = game.shell;
     MatchState& m = matchOf(game);
     const MatchClick click{s.buttonDown, s.layout.hoveredItem, s.pointerX, s.pointerY};
-    s.layout.hoveredItem = static_cast<std::int16_t>(matchHoveredItem(m, false, click));  // the option rows
+    s.layout.hoveredItem = static_cast<std::int16_t>(matchHoveredItem(m, arcadeMode(game), click));  // option rows
     if (!s.buttonDown) {
         s.layout.repeatDelay = 300;
         return;
     }
-    const MatchIntent intent = decideClick(m, false, click);
+    const MatchIntent intent = decideClick(m, arcadeMode(game), click);
     if (intent.kind == MatchIntent::Nothing) return;
     waitButtonRelease(game);  // the match clicks on the release
     game.play(Effect::Click);
@@ -280,6 +378,7 @@ const bool registered = registerScreen(ScreenId::Match, {.draw = drawMatch,
                                                          .enter = enterMatch,
                                                          .pictures = kPictures,
                                                          .helpPopup = PopupId::MatchHelp,
+                                                         .ownsPointer = matchOwnsPointer,
                                                          .f4EntersAgain = false});
 
 }  // namespace

@@ -31,8 +31,18 @@ enum MatchSpeed : i16 {
 
 enum MatchHalf : i16 { FirstHalf = 0, SecondHalf = 1, MatchFinished = 2 };
 
-// Strategic saves go 0 set-up, 1 choosing, 2 result shown; arcade saves use 0..4.
-enum SavePhase : i16 { SaveSetUp = 0, SaveChoosing = 1, SaveResult = 2 };
+// Strategic saves go 0 set-up, 1 choosing, 2 result shown; arcade saves 0 introduction, 1 placing
+// the gloves, 2 flight, 3 after the flight, 4 result shown.
+enum SavePhase : i16 {
+    SaveSetUp = 0,
+    SaveChoosing = 1,
+    SaveResult = 2,
+    ArcadeIntro = 0,
+    ArcadePlacing = 1,
+    ArcadeFlight = 2,
+    ArcadeAfterFlight = 3,
+    ArcadeResult = 4,
+};
 
 enum Cards : i16 { NoCard = 0, Booked = 1, BookedTwice = 2, SentOffDirectly = 3, BookedThenSentOff = 4 };
 
@@ -69,13 +79,21 @@ struct MatchState {
     i16 fixtureSlot = -1;  // the user's match in today's round
     LineupEntry homeLineup[kLineupRows];
     LineupEntry awayLineup[kLineupRows];
+    // The arcade save's mouse game (screen pixels).
+    i16 glovesX = 0, glovesY = 0;
+    i16 ballX = 0, ballY = 0;  // the ball is drawn at (ballX + 125, ballY + 130)
+    i16 targetX = 0, targetY = 0;
+    i16 pointerCopyX = 0, pointerCopyY = 0;
+    float ballZoom = 1.0f, ballAlpha = 1.0f;
+    i16 flightCounter = 0;
+    float glovesAngle = 0;
     // The prestige points the last save or goal added or took off, for the outcome display.
     i16 prestigeChange = 0;
     bool lastShotWasGoal = false;
 };
 
 // The sounds the match asks for; the screen plays them, the tool ignores them.
-enum class MatchSound { Booing, Goal, Save };
+enum class MatchSound { Booing, Goal, Save, ShotSave };
 
 // What a step of the match has to say: the commentary line (replaced by each event) and the
 // sounds to play, in order.

@@ -20,11 +20,11 @@ void usage(std::FILE* to) {
         "  safehands-sim advance --data DIR --in FILE --days K --sit-out --seed S --clock C --out FILE\n"
         "                [--difficulty D]\n"
         "  safehands-sim match --data DIR --in FILE --seed S --clock C --out FILE\n"
-        "                (--saves instant | --saves strategic:O) [--difficulty D]\n"
+        "                --saves (instant | strategic:O | arcade:still | arcade:follow) [--difficulty D]\n"
         "  safehands-sim season-end --data DIR --in FILE --seed S --clock C (--stay | --accept ROW)\n"
         "                --out FILE [--difficulty D]\n"
         "  safehands-sim career --data DIR --seed S [--seasons N] [--clock C] [--nation N] [--team-row R]\n"
-        "                [--difficulty D] [--play instant | --play strategic:O]\n",
+        "                [--difficulty D] [--play instant | strategic:O | arcade:still | arcade:follow]\n",
         to);
 }
 

@@ -8,14 +8,16 @@
 
 namespace sh::sim {
 
-enum class SavePolicy { Instant, Strategic };
+// instant: every shot at Instant; strategic: option O of each strategic save; arcade: the mouse
+// game, the mouse kept still at the gloves' rest or following the ball.
+enum class SavePolicy { Instant, Strategic, ArcadeStill, ArcadeFollow };
 
 struct MatchScript {
     SavePolicy saves = SavePolicy::Instant;
     int option = 1;  // strategic: the option row clicked, 1 top .. 3 bottom
 };
 
-// "instant" or "strategic:O".
+// "instant", "strategic:O", "arcade:still" or "arcade:follow".
 MatchScript parseSaves(const std::string& option, const std::string& text);
 
 constexpr std::uint32_t kFrameMs = 14;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/picture_io.h"
+#include "match/arcade_save.h"
 #include "match/match_input.h"
 #include "match/match_state.h"
 #include "support/play_fixture.h"
@@ -95,6 +96,34 @@ TEST_F(MatchPlay, AStrategicSaveIsChosenWithAClickOnItsRowAndTheSpeedButtonsStil
         return;
     }
     GTEST_SKIP() << "no shot came in this match";
+}
+
+// The mouse game through the screen: the click on the introduction starts it, the pointer gives
+// way to the gloves, which follow it, and the click on the result returns to the match.
+TEST_F(MatchPlay, AnArcadeSaveIsPlayedWithTheMouse) {
+    shell().prefs.arcadeMode = 1;
+    clickItem(SpeedFast);
+    ASSERT_TRUE(runUntil([this] { return match().shotKind != NoShot || match().half == SecondHalf; }, 20000));
+    if (match().shotKind == NoShot) GTEST_SKIP() << "no shot came in the first half";
+    runFrames(2);
+    EXPECT_EQ(match().savePhase, ArcadeIntro);
+    keepFrame("arcade-intro");
+    click(320, 280);
+    EXPECT_EQ(match().savePhase, ArcadePlacing);
+    ASSERT_TRUE(game().screens[ScreenId::Match].ownsPointer(game())) << "the gloves take the pointer's place";
+    kit.atTime(kit.nowMs() + 1, input::move(200, 200));
+    runFrames(10);
+    EXPECT_LT(match().glovesX, 320) << "the gloves head for the pointer";
+    EXPECT_LT(match().glovesY, 280);
+    ASSERT_TRUE(runUntil([this] { return match().savePhase == ArcadeFlight; }, 500));
+    runFrames(10);
+    keepFrame("arcade-flight");
+    ASSERT_TRUE(runUntil([this] { return match().savePhase == ArcadeResult; }, 2000));
+    runFrames(2);
+    keepFrame("arcade-result");
+    EXPECT_FALSE(game().screens[ScreenId::Match].ownsPointer(game()));
+    click(320, 280);
+    EXPECT_EQ(match().shotKind, NoShot);
 }
 
 TEST_F(MatchPlay, F4RedrawsTheMatchWithoutSettingItUpAgain) {
