@@ -21,12 +21,17 @@ constexpr int kNextMatch = 1, kTraining = 2, kStatistics = 3, kContract = 4, kOp
 constexpr int kItemCount = 6;
 constexpr int kFullCondition = 100;
 
+// Each button sits on its normal look painted into the background (its site).
+void setHubItem(Layout& layout, int number, const Region& lit, const Region& site) {
+    setRegionItem(layout, number, lit, site.left, site.top, 1, 1, kMainSheet);
+}
+
 void setMainItems(Layout& layout) {
-    setRegionItem(layout, kNextMatch, regions::M_NEXT, 512, 77, 1, 1, kMainSheet);
-    setRegionItem(layout, kTraining, regions::M_TRAIN, 440, 166, 1, 1, kMainSheet);
-    setRegionItem(layout, kStatistics, regions::M_STATS, 386, 263, 1, 1, kMainSheet);
-    setRegionItem(layout, kContract, regions::M_CONTR, 352, 368, 1, 1, kMainSheet);
-    setRegionItem(layout, kOptions, regions::M_OPTS, 5, 28, 1, 1, kMainSheet);
+    setHubItem(layout, kNextMatch, regions::M_NEXT, regions::M_NEXT_SITE);
+    setHubItem(layout, kTraining, regions::M_TRAIN, regions::M_TRAIN_SITE);
+    setHubItem(layout, kStatistics, regions::M_STATS, regions::M_STATS_SITE);
+    setHubItem(layout, kContract, regions::M_CONTR, regions::M_CONTR_SITE);
+    setHubItem(layout, kOptions, regions::M_OPTS, regions::M_OPTS_SITE);
     layout.itemCount = kItemCount;
 }
 

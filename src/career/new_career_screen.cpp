@@ -138,6 +138,23 @@ void drawNameField(Game& game) {
     kit.fillRect(static_cast<float>(275 + width), 135, static_cast<float>(285 + width), 156, 1, 1, 1, 1);
 }
 
+// The chosen club's row: a plate centred on the list and on the name's line at y.
+void markChosenClub(Game& game, int y) {
+    const Region& plate = regions::T_CLUBSEL;
+    const int x = kListLeft + (kListRight - kListLeft - plate.width()) / 2;
+    blitSheet(game, plate, x, y + (game.fonts.small.lineHeight() - plate.height()) / 2);
+}
+
+// The chosen nation's flag: a ring round it and the flag lit.
+void markChosenNation(Game& game) {
+    const int nation = game.world.career.leagueNation;
+    if (nation < 0 || nation >= kLastNationButton) return;
+    const LayoutItem& flag = game.shell.layout.items[1 + nation];
+    const Region& ring = regions::T_NATSEL;
+    blitSheet(game, ring, flag.x - (ring.width() - flag.width) / 2, flag.y - (ring.height() - flag.height) / 2);
+    drawItemFaded(game, flag, 1);
+}
+
 void drawStartList(Game& game) {
     Kit& kit = game.kit;
     const Font& font = game.fonts.small;
@@ -156,12 +173,11 @@ void drawStartList(Game& game) {
     for (int row = 0; row < title.creation.startListRows; ++row) {
         const int team = startListTeam(w, title.creation, row);
         if (team <= 0 || team >= w.teamCount) continue;
-        if (team == chosen)
-            kit.fillRect(416, static_cast<float>(195 + 25 * row), 608, static_cast<float>(210 + 25 * row), 0.9f, 0, 0,
-                         0.8f);
+        const int y = 197 + 25 * row;
+        if (team == chosen) markChosenClub(game, y);
         if (chosen > 0 && team == hovered) kit.setTint(1, 1, 0, 1);
-        drawTextCentred(kit, font, fieldText(w.teams[team].name, sizeof w.teams[team].name), kListLeft, kListRight,
-                        197 + 25 * row, 0);
+        drawTextCentred(kit, font, fieldText(w.teams[team].name, sizeof w.teams[team].name), kListLeft, kListRight, y,
+                        0);
         kit.setTint(1, 1, 1, 1);
     }
 }
@@ -220,6 +236,7 @@ void drawSelectionPage(Game& game) {
     blitSheet(game, regions::T_FOOT2, 262, 390);
     blitSheet(game, regions::T_LIST, 265, 123);
     for (int i = 1; i <= kLastNationButton; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.6f);
+    markChosenNation(game);
     drawSmallFace(game);
     drawNameField(game);
     drawStartList(game);

@@ -2,7 +2,7 @@
 
 from svg import Sheet, rect, line, label, text, group, circle, FONT, FONT_NARROW
 from style import (INK, GOLD, GOLD_DK, PANEL, STEEL, STEEL_LT, NAVY, CREAM, CREAM_DK, WHITE, button, tile_button,
-                   icon_tile, dark_plate, light_plate, trough, red_bar, gauge_fill, title_strip, checkbox, radio,
+                   resting_tile, icon_tile, dark_plate, light_plate, trough, red_bar, gauge_fill, title_strip, checkbox, radio,
                    sign_button, arrow_button, stripes)
 import icons
 import scenes
@@ -38,11 +38,42 @@ def career_background(sheet, w, h, regions):
     out += label((l + r) / 2, b + 10, "CONDITION", 11, fill=GOLD, family=FONT_NARROW)
     l, t, r, b = regions["M-CONDWORD"]
     out += group(light_plate(r - l, b - t), l, t)
-    # soft floor spots under the four main buttons keep them plain and dark
-    for rid in ("M-NEXT", "M-TRAIN", "M-STATS", "M-CONTR"):
-        bw, bh = regions.size(rid)
-        x, y = {"M-NEXT": (512, 77), "M-TRAIN": (440, 166), "M-STATS": (386, 263), "M-CONTR": (352, 368)}[rid]
-        out += rect(x - 4.5, y - 4.5, bw + 9, bh + 9, "#050b18", opacity=0.7, rx=12, stroke=STEEL, stroke_width=1)
+    out += hub_sites(sheet, regions)
+    return out
+
+
+# The hub's five buttons: label, icon, tone. The game draws each faded over its painted normal look
+# (its site) and lights it under the pointer.
+HUB_TILES = {
+    "M-NEXT": ("NEXT MATCH", icons.ball, "green"), "M-TRAIN": ("TRAINING", icons.cone, "blue"),
+    "M-STATS": ("STATISTICS", icons.bars, "blue"), "M-CONTR": ("CONTRACT", icons.contract, "blue"),
+    "M-OPTS": ("OPTIONS", icons.gear, "steel"),
+}
+NEXT_LABEL = 10.5  # the main action's label, half a size up from the other long labels
+
+
+def hub_tile_args(rid, bw, bh):
+    lbl, icon, tone = HUB_TILES[rid]
+    main = rid == "M-NEXT"
+    return dict(lbl=lbl, icon_fn=icon, tone=tone, icon_size=min(bw, bh) * (0.42 if main else 0.5),
+                label_size=NEXT_LABEL if main else None)
+
+
+def hub_sites(sheet, regions):
+    """A dark seat round each hub button and its normal look on it; NEXT MATCH, the main action,
+    gets a green rim and a soft glow so it stands out of the crowd behind it."""
+    out = ""
+    for rid in HUB_TILES:
+        l, t, r, b = regions[rid + "-SITE"]
+        if rid == "M-NEXT":
+            glow = sheet.radial([(0, "#48d35a", 0.6), (0.62, "#48d35a", 0.5), (1, "#48d35a", 0)])
+            out += rect(l - 30, t - 30, r - l + 60, b - t + 60, glow)
+            out += rect(l - 4.5, t - 4.5, r - l + 9, b - t + 9, "#050b18", opacity=0.92, rx=12, stroke="#48d35a",
+                        stroke_width=1.5)
+        else:
+            out += rect(l - 4.5, t - 4.5, r - l + 9, b - t + 9, "#050b18", opacity=0.8, rx=12, stroke=STEEL,
+                        stroke_width=1)
+        out += group(resting_tile(sheet, r - l, b - t, **hub_tile_args(rid, r - l, b - t)), l, t)
     return out
 
 
@@ -59,16 +90,17 @@ def build(w, h, regions):
     s = Sheet(w, h, NAVY)
     s.at(regions["M-BG"], career_background(s, *regions.size("M-BG"), regions))
     s.at(regions["M-OPTBG"], sheet_options.background(s, *regions.size("M-OPTBG"), regions))
+    for rid in HUB_TILES:
+        bw, bh = regions.size(rid)
+        s.at(regions[rid], tile_button(s, bw, bh, **hub_tile_args(rid, bw, bh)))
     tiles = {
-        "M-NEXT": ("NEXT MATCH", icons.ball, "green"), "M-TRAIN": ("TRAINING", icons.cone, "blue"),
-        "M-STATS": ("STATISTICS", icons.bars, "blue"), "M-CONTR": ("CONTRACT", icons.contract, "blue"),
-        "M-OPTS": ("OPTIONS", icons.gear, "steel"), "M-BACK": ("BACK", icons.back_arrow, "steel"),
-        "M-EXIT": ("EXIT", icons.door, "red"), "M-PG1": ("MY STATS", icons.keeper_star, "blue"),
-        "M-PG2": ("RANKING", icons.trophy, "blue"), "M-PG3": ("LEAGUE", icons.table_rows, "blue"),
+        "M-BACK": ("BACK", icons.back_arrow, "steel"), "M-EXIT": ("EXIT", icons.door, "red"),
+        "M-PG1": ("MY STATS", icons.keeper_star, "blue"), "M-PG2": ("RANKING", icons.trophy, "blue"),
+        "M-PG3": ("LEAGUE", icons.table_rows, "blue"),
     }
     for rid, (lbl, icon, tone) in tiles.items():
         bw, bh = regions.size(rid)
-        s.at(regions[rid], tile_button(s, bw, bh, lbl, icon, tone=tone, icon_size=min(bw, bh) * (0.42 if rid == "M-NEXT" else 0.5)))
+        s.at(regions[rid], tile_button(s, bw, bh, lbl, icon, tone=tone, icon_size=min(bw, bh) * 0.5))
     s.at(regions["M-COND"], condition_strip(s, *regions.size("M-COND")))
     for rid, lbl in (("M-LOAD", "LOAD"), ("M-SAVE", "SAVE"), ("M-DEL", "DELETE")):
         s.at(regions[rid], button(s, *regions.size(rid), lbl, size=16))

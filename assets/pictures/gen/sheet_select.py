@@ -98,8 +98,10 @@ def list_panel(sheet, w, h, regions):
         out += label(fx + 21.5, fy + 39, code, 9, fill="#9fb2cc", shadow=None)
     x, y, fw, fh = local("T-CLUBS")
     out += rect(x - 2, y - 4, fw + 2, fh + 6, "#050a14", stroke=STEEL, stroke_width=1, rx=3)
-    for r in range(5):
-        out += line(x + 4, 86 + 25 * r, x + fw - 6, 86 + 25 * r, STEEL, 1, opacity=0.6)
+    # a rule under the nation's name, then one between each two of the five club rows
+    out += line(x + 4, 63.5, x + fw - 6, 63.5, GOLD_DK, 1, opacity=0.8)
+    for r in range(4):
+        out += line(x + 4, 92.5 + 25 * r, x + fw - 6, 92.5 + 25 * r, STEEL, 1, opacity=0.6)
     sx, sy, sw, sh = (regions["T-START-SITE"][0] - ll, regions["T-START-SITE"][1] - lt, *regions.size("T-START"))
     out += group(start_button(sheet, sw, sh), sx, sy, opacity=SITE_OPACITY)
     return out
@@ -137,6 +139,17 @@ def help_panel(w, h):
         line(14, 30, w - 14, 30, GOLD_DK, 1)
 
 
+def chosen_club(sheet, w, h):
+    """The plate under the chosen club's name in the start list: a lit button's blue and gold."""
+    fill = sheet.linear([(0, "#3f86e0"), (1, "#163a72")])
+    return rect(0, 0, w, h, "#050a14") + rect(0.5, 0.5, w - 1, h - 1, fill, stroke=GOLD, stroke_width=1, rx=3)
+
+
+def chosen_nation(w, h):
+    """The gold ring round the chosen nation's flag; the flag is drawn lit over its middle."""
+    return rect(0, 0, w, h, "#050a14") + rect(1, 1, w - 2, h - 2, INK, stroke=GOLD, stroke_width=2, rx=2)
+
+
 def skill_bar(sheet, w, h):
     return rect(0, 0, w, h, gauge_fill(sheet)) + rect(0, 0, w, h / 3, "#ffffff", opacity=0.25) + \
         rect(0, h - 2, w, 2, "#000000", opacity=0.3)
@@ -167,6 +180,8 @@ def build(w, h, regions):
     s.at(regions["T-NEXT"], button(s, *regions.size("T-NEXT"), "NEXT", size=15))
     s.at(regions["T-HELP"], help_panel(*regions.size("T-HELP")))
     s.at(regions["T-BAR"], skill_bar(s, *regions.size("T-BAR")))
+    s.at(regions["T-CLUBSEL"], chosen_club(s, *regions.size("T-CLUBSEL")))
+    s.at(regions["T-NATSEL"], chosen_nation(*regions.size("T-NATSEL")))
     for n in range(1, 10):
         l, t, r, b = regions[f"T-FACE{n}"]
         # faces 1..4 are one row taller: the extra bottom row is frame colour

@@ -121,14 +121,29 @@ def stripes(sheet, colour="#ffffff", opacity=0.025, step=8):
     return sheet.pattern(step, step, tile)
 
 
-def tile_button(sheet, w, h, lbl, icon_fn, tone="blue", icon_size=None):
-    """Big square button: icon in the upper part, label along the bottom."""
+def _tile_plate(sheet, w, h, icon_fn, tone, icon_size):
     out = button(sheet, w, h, tone=tone, radius=9)
-    size = icon_size or min(w, h) * 0.52
-    out += icon_fn(w / 2, h * 0.42, size)
-    fs = 11 if len(lbl) <= 8 else 10
-    out += label(w / 2, h - 12, lbl, fs, family=FONT_NARROW)
-    return out
+    return out + icon_fn(w / 2, h * 0.42, icon_size or min(w, h) * 0.52)
+
+
+def _tile_label(w, h, lbl, size):
+    return label(w / 2, h - 12, lbl, size or (11 if len(lbl) <= 8 else 10), family=FONT_NARROW)
+
+
+def tile_button(sheet, w, h, lbl, icon_fn, tone="blue", icon_size=None, label_size=None):
+    """Big square button: icon in the upper part, label along the bottom."""
+    return _tile_plate(sheet, w, h, icon_fn, tone, icon_size) + _tile_label(w, h, lbl, label_size)
+
+
+RESTING_PLATE = 0.6  # how bright a resting tile's plate and icon are against its lit copy
+
+
+def resting_tile(sheet, w, h, lbl, icon_fn, tone="blue", icon_size=None, label_size=None):
+    """The normal look of a tile button that the game draws faded and lights under the pointer: the
+    plate and icon dimmed, the label at full strength, so the faded copy on top brightens it a little
+    and the lit copy reads as the highlight."""
+    out = frame(w, h) + group(_tile_plate(sheet, w, h, icon_fn, tone, icon_size), opacity=RESTING_PLATE)
+    return out + _tile_label(w, h, lbl, label_size)
 
 
 def icon_tile(sheet, w, h, icon):

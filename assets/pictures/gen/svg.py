@@ -148,6 +148,12 @@ class Sheet:
         self.defs.append(f'<clipPath id="{cid}"><rect x="0" y="0" width="{w}" height="{h}"/></clipPath>')
         return cid
 
+    def clip_shape(self, d):
+        """A clip path of any outline, in the coordinates of what it clips."""
+        cid = self.uid("c")
+        self.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+        return cid
+
     def add(self, content):
         self.body.append(content)
 

@@ -2,10 +2,14 @@
 // title screen, through both new-career pages to the career main screen.
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "art/regions.h"
 #include "career/keeper_creation.h"
 #include "career/title_screen.h"
+#include "engine/picture_io.h"
 #include "shell/main_loop.h"
 #include "support/play_fixture.h"
 
@@ -20,7 +24,17 @@ constexpr int kGermany = 1, kSpain = 2, kEngland = 4;
 constexpr int kRowX = 511;
 constexpr int rowY(int r) { return 200 + 25 * r; }
 
-class NewCareer : public test::PlayTest {};
+class NewCareer : public test::PlayTest {
+protected:
+    void toNameAndClubPage() {
+        openTitle();
+        clickItem(1);
+        ASSERT_TRUE(
+            holdItemUntil(kPlusHandling, [this] { return game().state<TitleState>().creation.skillPool == 9; }));
+        ASSERT_TRUE(holdItemUntil(6, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
+        clickItem(kNext);
+    }
+};
 
 TEST_F(NewCareer, ClicksAndTypingReachTheMainScreenWithTheCareerMade) {
     openTitle();
@@ -197,6 +211,53 @@ TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
     EXPECT_EQ(career().team, 0);
     click(kRowX, rowY(3));
     EXPECT_EQ(world().teams[career().team].nation, 6);
+}
+
+// Whether the frame shows the left edge of `mark` (a region of the title sheet) with the mark's
+// top-left at x, y: that edge is the gold of the ring or the plate, where no flag or name lies.
+bool showsMarkEdge(const Image& frame, const Image& sheet, const regions::Region& mark, int x, int y) {
+    constexpr int kTolerance = 8;  // per channel
+    for (int row = 1; row < mark.height() - 1; ++row) {
+        const std::uint8_t* shown = frame.pixel(x, y + row);
+        const std::uint8_t* painted = sheet.pixel(mark.left, mark.top + row);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(shown[c] - painted[c]) > kTolerance) return false;
+    }
+    return true;
+}
+
+TEST_F(NewCareer, OnlyTheChosenNationAndClubAreMarked) {
+    const auto sheet = loadPictureFile(std::string(SH_GAME_DIR) + "/gfx/select.jpg");
+    ASSERT_TRUE(sheet.has_value());
+    toNameAndClubPage();
+    const regions::Region& ring = regions::T_NATSEL;
+    const auto ringShownAt = [&](int flagItem) {
+        const LayoutItem& flag = shell().layout.items[flagItem];
+        return showsMarkEdge(kit.lastFrame(), *sheet, ring, flag.x - (ring.width() - flag.width) / 2,
+                             flag.y - (ring.height() - flag.height) / 2);
+    };
+    constexpr int kFlagItems = 6;
+    for (int chosen = 1; chosen <= kFlagItems; ++chosen) {
+        clickItem(chosen);
+        runFrames(1);
+        for (int flag = 1; flag <= kFlagItems; ++flag)
+            EXPECT_EQ(ringShownAt(flag), flag == chosen) << "flag " << flag << " with flag " << chosen << " chosen";
+    }
+
+    // The plate sits centred on the list under the chosen row's name, on no other row.
+    const regions::Region& plate = regions::T_CLUBSEL;
+    constexpr int kListLeft = 414, kListRight = 609, kFirstNameY = 197, kRowPitch = 25, kRows = 5;
+    const int plateX = kListLeft + (kListRight - kListLeft - plate.width()) / 2;
+    const int plateAbove = (plate.height() - game().fonts.small.lineHeight()) / 2;
+    for (int chosen : {0, 3}) {
+        click(kRowX, rowY(chosen));
+        runFrames(1);
+        ASSERT_GT(career().team, 0);
+        for (int row = 0; row < kRows; ++row)
+            EXPECT_EQ(showsMarkEdge(kit.lastFrame(), *sheet, plate, plateX, kFirstNameY + kRowPitch * row - plateAbove),
+                      row == chosen)
+                << "row " << row << " with row " << chosen << " chosen";
+    }
 }
 
 }  // namespace
