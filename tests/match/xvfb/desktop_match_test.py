@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The real game under Xvfb, driven with xdotool: a new career, NEXT MATCH, the match played at the
+fast speed with every strategic save answered by the middle option, the finish, the TV report and
+the click back to the career main screen. F12 screenshots are kept as artifacts; the match before
+kick-off and the report are compared with the headless game where they are the same in every run.
+
+Runs in a temporary copy of the game folder with preferences for strategic saves and the tutorial
+seen. Every wait has a deadline. Exit code 77 (skipped) when Xvfb or xdotool is missing."""
+
+import os
+import struct
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xvfb_session as xs  # noqa: E402
+
+MIN_PSNR = "35"
+PARK = (600, 200)
+NEXT_MATCH = (551, 116)
+FAST_ARROW = (372, 463)  # after the final whistle the finish button lies under it
+MIDDLE_OPTION = (318, 247)
+MATCH_SECONDS = 180
+
+
+def prefs_bytes():
+    """Full volumes, full screen (the launcher unticks it, as on a first start), strategic saves, the
+    tutorial seen, medium difficulty."""
+    return struct.pack("<hhBBBBBBh48x", 100, 100, 0, 0, 0, 0, 1, 0, 1)
+
+
+def press(env, wid, x, y, held=0.15, settle=0.3):
+    xs.press(env, wid, x, y, held=held, settle=settle)
+
+
+class Shots:
+    def __init__(self, env, folder, wid):
+        self.env, self.folder, self.wid = env, folder, wid
+
+    def take(self, name):
+        shot = os.path.join(self.folder, "screenshot.jpg")
+        if os.path.exists(shot):
+            os.remove(shot)
+        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
+        time.sleep(0.3)
+
+        def press_f12():
+            xs.run(["xdotool", "windowfocus", self.wid], self.env)
+            xs.run(["xdotool", "key", "F12"], self.env)
+            time.sleep(0.4)
+            return os.path.exists(shot) and os.path.getsize(shot) > 0
+
+        xs.wait_until(f"the screenshot {name}", press_f12, 15)
+        time.sleep(0.2)
+        target = os.path.join(self.folder, f"{name}.jpg")
+        os.replace(shot, target)
+        return target
+
+
+def agrees(checker, shot, ref, area):
+    done = subprocess.run([checker, "compare", shot, ref, area, MIN_PSNR], timeout=60, capture_output=True,
+                          text=True)
+    if done.returncode == 2:
+        raise RuntimeError(f"cannot compare {shot}: {done.stderr.strip()}")
+    return done.returncode == 0, done.stdout.strip()
+
+
+def new_career(env, wid):
+    press(env, wid, 444, 172)             # NEW CAREER
+    press(env, wid, 588, 217, held=6.0)   # handling + held
+    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
+    press(env, wid, 544, 425)             # NEXT
+    xs.run(["xdotool", "windowfocus", wid], env)
+    xs.run(["xdotool", "type", "--delay", "150", "Xavi Testa"], env)
+    time.sleep(0.5)
+    press(env, wid, 371, 180)             # ENGLAND
+    press(env, wid, 511, 200)             # the first club of the list
+    press(env, wid, 340, 356)             # START
+    time.sleep(0.5)
+
+
+def play_and_compare(session, checker):
+    env, folder, log = session.env, session.folder, session.log
+    with open(os.path.join(folder, "prefs"), "wb") as f:
+        f.write(prefs_bytes())
+    subprocess.run([checker, "render", folder, folder], check=True, timeout=120, stdout=log,
+                   stderr=subprocess.STDOUT)
+    session.kept += ["ref-match.jpg", "ref-report.jpg"]
+    session.launch()
+    wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
+    xs.run(["xdotool", "windowfocus", wid], env)
+    shots = Shots(env, folder, wid)
+    new_career(env, wid)
+    press(env, wid, *NEXT_MATCH)
+    kick_off = shots.take("match-kick-off")
+    session.kept.append(os.path.basename(kick_off))
+    same, said = agrees(checker, kick_off, os.path.join(folder, "ref-match.jpg"), "match")
+    print(said)
+    if not same:
+        raise RuntimeError("the match screen does not show what the headless game shows")
+
+    deadline = time.time() + MATCH_SECONDS
+    at_report, step = False, 0
+    while time.time() < deadline and not at_report:
+        press(env, wid, *MIDDLE_OPTION)   # a strategic save waiting: the middle style
+        press(env, wid, *FAST_ARROW)      # the speed; the click after a result; the finish button
+        step += 1
+        shot = shots.take(f"match-{step:02d}")
+        at_report, said = agrees(checker, shot, os.path.join(folder, "ref-report.jpg"), "report")
+        session.kept.append(os.path.basename(shot))
+    if not at_report:
+        raise RuntimeError(f"no report within {MATCH_SECONDS} s")
+    print(said)
+    press(env, wid, 320, 240)             # any click leaves the report
+    back = shots.take("career-main")
+    session.kept.append(os.path.basename(back))
+    still, _ = agrees(checker, back, os.path.join(folder, "ref-report.jpg"), "report")
+    if still:
+        raise RuntimeError("the click did not leave the report")
+    print("desktop match test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(xs.test_main("safehands-match-", play_and_compare))

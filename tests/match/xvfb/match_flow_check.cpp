@@ -1,0 +1,101 @@
+// Helper of the desktop match test. It draws the match screen before kick-off and the TV report on
+// the headless kit, and compares the real game's screenshots with them inside the areas that are
+// the same in every run (the match's help text and speed buttons, the report's TV).
+//
+//   match_flow_check render <gameDir> <outDir>
+//   match_flow_check compare <shot> <reference> (match | report) <minimum PSNR in dB>
+//
+// compare exits 0 when the pictures agree, 1 when not, 2 on bad input.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/new_career.h"
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "shell/screen_entry.h"
+#include "world/world_data.h"
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+constexpr int kParkX = 600, kParkY = 200;  // where the pointer waits for each screenshot
+
+// The help text under the line-ups and the speed buttons but Pause, which blinks before kick-off.
+const std::vector<Box> kMatchAreas = {{20, 396, 610, 446}, {252, 447, 508, 480}};
+const std::vector<Box> kReportAreas = {{64, 40, 576, 300}};
+
+bool save(sh::HeadlessKit& kit, sh::Game& game, const std::string& path) {
+    kit.atTime(kit.nowMs() + 1, sh::input::move(kParkX, kParkY));
+    for (int i = 0; i < 4; ++i) sh::mainFrame(game);
+    return sh::writePictureFile(kit.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
+}
+
+int render(const std::string& dir, const std::string& out) {
+    sh::HeadlessKit kit(dir);
+    auto world = std::make_unique<sh::World>();
+    sh::Rng rng;
+    auto game = std::make_unique<sh::Game>(kit, *world, rng);
+    sh::startUp(*game, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
+    game->shell.prefs.windowed = 1;
+    game->shell.prefs.tutorialSeen = 1;
+    game->shell.prefs.arcadeMode = 0;
+    if (!sh::openGameWindow(*game)) return 2;
+    sh::startNewCareer(*world, rng, game->session);
+    sh::chooseNationality(*world, 3);
+    sh::startCareerAtTeam(*world, world->orderList[0]);
+    sh::goToScreen(*game, sh::ScreenId::CareerMain);
+    sh::goToScreen(*game, sh::ScreenId::Match);
+    bool ok = save(kit, *game, out + "/ref-match.jpg");
+    sh::goToScreen(*game, sh::ScreenId::MatchReport);
+    ok = ok && save(kit, *game, out + "/ref-report.jpg");
+    return ok ? 0 : 2;
+}
+
+int compare(const std::string& shotPath, const std::string& refPath, const std::vector<Box>& areas,
+            const std::string& what, double minimum) {
+    const auto shot = sh::loadPictureFile(shotPath);
+    const auto ref = sh::loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    double sum = 0, count = 0;
+    for (const Box& b : areas)
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
+                    sum += d * d;
+                    count += 1;
+                }
+    const double mse = sum / count;
+    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    std::printf("%s: %.1f dB (at least %.1f)\n", what.c_str(), psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: match_flow_check render <gameDir> <outDir>\n"
+                 "       match_flow_check compare <shot> <reference> (match | report) <dB>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "render") return render(argv[2], argv[3]);
+    if (argc == 6 && std::string(argv[1]) == "compare") {
+        const std::string what = argv[4];
+        if (what != "match" && what != "report") return usage();
+        return compare(argv[2], argv[3], what == "match" ? kMatchAreas : kReportAreas, what, std::atof(argv[5]));
+    }
+    return usage();
+}
