@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "career/new_career.h"
 #include "season/career_end.h"
@@ -68,7 +70,7 @@ int runAdvance(const std::vector<std::string>& words) {
 constexpr int kNoMatchToday = 5;
 
 int runMatch(const std::vector<std::string>& words) {
-    const Args a(words, with(kCommon, {"--in", "--saves", "--out"}), {});
+    const Args a(words, with(kCommon, {"--in", "--saves", "--out", "--trace"}), {});
     const std::string out = a.text("--out");
     const MatchScript script = parseSaves("--saves", a.text("--saves"));
 
@@ -76,7 +78,11 @@ int runMatch(const std::vector<std::string>& words) {
     s.loadData(a.text("--data"));
     s.loadSave(a.text("--in"));
     if (!userPlaysToday(s.world())) throw ToolError{"the user does not play today", kNoMatchToday};
-    playUserMatch(s, script);
+    const std::optional<std::string> tracePath = a.optionalText("--trace");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(tracePath ? std::fopen(tracePath->c_str(), "w") : nullptr,
+                                                          [](std::FILE* f) { return f ? std::fclose(f) : 0; });
+    if (tracePath && !trace) throw ToolError{"cannot write " + *tracePath};
+    playUserMatch(s, script, trace.get());
     s.writeSave(out);
     return 0;
 }

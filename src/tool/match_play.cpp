@@ -54,8 +54,6 @@ Mouse mouseFor(const MatchState& m, const MatchScript& script, bool speedClickDu
     }
     if (m.half == MatchFinished) return {kFinishButton.centreX(), kFinishButton.centreY()};
     if (script.saves == SavePolicy::ArcadeFollow) return {m.ballX + kBallReachX, m.ballY + kBallReachY};
-    if (script.saves == SavePolicy::Strategic && m.shotKind != NoShot && m.savePhase == SaveChoosing)
-        return {(kOptionsLeft + kOptionsRight) / 2, optionRowMiddleY(script.option)};
     return {};
 }
 
@@ -73,10 +71,22 @@ MatchClick scriptedClick(const MatchState& m, const MatchScript& script, bool sp
         click.hoveredItem = kPauseButton;  // the finish button
     } else if (arcade(script)) {
         click.pressed = shot && (m.savePhase == ArcadeIntro || m.savePhase == ArcadeResult);
+    } else if (script.saves == SavePolicy::Strategic && shot && m.savePhase == SaveChoosing) {
+        click.pressed = true;  // on the middle of option row O
+        click.pointerX = (kOptionsLeft + kOptionsRight) / 2;
+        click.pointerY = optionRowMiddleY(script.option);
     } else if (script.saves == SavePolicy::Strategic) {
-        click.pressed = shot && (m.savePhase == SaveChoosing || m.savePhase == SaveResult);
+        click.pressed = shot && m.savePhase == SaveResult;
     }
     return click;
+}
+
+// frame minute half speed homeGoals awayGoals shotKind savePhase saveDifficulty shooter ballX ballY
+// glovesX glovesY missDistance flightCounter prestige generator-state
+void traceLine(std::FILE* trace, std::uint32_t frame, const MatchState& m, const World& world, const Rng& rng) {
+    std::fprintf(trace, "%u %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %u\n", frame, m.minute, m.half, m.speed,
+                 m.homeGoals, m.awayGoals, m.shotKind, m.savePhase, m.saveDifficulty, m.shooter, m.ballX, m.ballY,
+                 m.glovesX, m.glovesY, m.missDistance, m.flightCounter, world.career.prestigePoints, rng.state());
 }
 
 }  // namespace
@@ -93,7 +103,7 @@ MatchScript parseSaves(const std::string& option, const std::string& text) {
 
 bool userPlaysToday(const World& world) { return !seasonOver(world) && !userWillSitOut(world); }
 
-void playUserMatch(Session& s, const MatchScript& script) {
+void playUserMatch(Session& s, const MatchScript& script, std::FILE* trace) {
     MatchState& m = s.career().match;
     MatchNews news;
     const std::uint32_t start = s.now();
@@ -109,12 +119,14 @@ void playUserMatch(Session& s, const MatchScript& script) {
         pointer = mouse;  // the input step reads the mouse
         if (step == ClockStep::HalfTime || step == ClockStep::FullTime) {
             speedClickDue = step == ClockStep::HalfTime;
+            if (trace) traceLine(trace, frame, m, s.world(), s.rng());
             continue;
         }
         const MatchIntent intent = decideClick(m, arcade(script), scriptedClick(m, script, speedClickDue, mouse));
         speedClickDue = false;
         if (intent.kind == MatchIntent::Leave) break;
         applyClick(s.world(), s.rng(), m, news, intent, s.difficulty(), now, tickStamp);
+        if (trace) traceLine(trace, frame, m, s.world(), s.rng());
     }
     leaveMatch(s.world(), s.rng(), m, s.career(), s.difficulty());
     s.enterMatchReport();

@@ -2,6 +2,7 @@
 // The user's match of the day played headless by a fixed script, through the same match rules as
 // the screen, on a virtual clock: frame f runs at C + 14 f.
 
+#include <cstdio>
 #include <string>
 
 #include "tool/session.h"
@@ -27,7 +28,8 @@ constexpr std::uint32_t kFrameMs = 14;
 bool userPlaysToday(const World& world);
 
 // The match screen entered, played frame by frame to the finish click, the match report entered
-// and left at once for the career main screen. The session's time ends at the finish frame.
-void playUserMatch(Session& s, const MatchScript& script);
+// and left at once for the career main screen. The session's time ends at the finish frame. With
+// `trace`, one line per frame after its input step (see traceLine) goes there.
+void playUserMatch(Session& s, const MatchScript& script, std::FILE* trace = nullptr);
 
 }  // namespace sh::sim
