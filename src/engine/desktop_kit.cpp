@@ -301,8 +301,8 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     deleteRetiredTextures();
     if (resetView) this->resetView();
     readEvents();
-    // One message a frame: the game keeps one typed character between frames.
-    dispatch(1);
+    // Everything typed since the last frame reaches the game now, however fast it came.
+    dispatch(queue_.size());
     if (entry - frameEnd_ <= kFrameMs) {
         // One sleep for the rest of the frame rather than many short ones: fewer wake-ups.
         while (nowMs() - frameEnd_ < kFrameMs)

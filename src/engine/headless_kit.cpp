@@ -182,7 +182,7 @@ void HeadlessKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     ++frames_;
     idleMs_ = 0;
     applyDue();
-    dispatchPending(1);
+    dispatchPending(pending_.size());
     if (entry - frameEnd_ <= kFrameMs) advanceTo(frameEnd_ + kFrameMs);
     frameEnd_ = now_;
     if (!pauseWhenInactive) return;

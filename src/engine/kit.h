@@ -152,9 +152,10 @@ public:
     int windowHeight() const { return windowHeight_; }
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
-    // Shows the frame drawn since beginFrame. At most one frame per 14 ms; sleeps while the
-    // window is in the background when pauseWhenInactive is set; runs resetView afterwards when
-    // resetView is set.
+    // Shows the frame drawn since beginFrame, then hands every window message that came in to the
+    // event callback. At most one frame per 14 ms; sleeps while the window is in the background
+    // when pauseWhenInactive is set (the window keeps showing the last frame meanwhile); runs
+    // resetView afterwards when resetView is set.
     virtual void presentFrame(bool pauseWhenInactive, bool resetView) = 0;
 
     // ---- keys and pointer ----------------------------------------------------------------------

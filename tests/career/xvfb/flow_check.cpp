@@ -67,7 +67,6 @@ public:
     void type(const std::string& text) {
         kit_.atTime(kit_.nowMs() + 1, sh::input::text(text));
         play();
-        frames(static_cast<int>(text.size()));
     }
     // The pointer is parked where the desktop run parks it before each screenshot.
     bool save(const std::string& path) {
