@@ -145,6 +145,9 @@ public:
     virtual void destroyWindow() = 0;
     virtual void requestClose() = 0;
     virtual bool windowClosed() const = 0;
+    // The open window's icon, from a picture file with alpha. False when there is no window or the
+    // file cannot be read (one line on standard error names it); the window keeps the system's icon.
+    virtual bool setWindowIcon(const std::string& path) = 0;
     // Switches the open window between full screen and window; no-op when already in that mode.
     virtual void setFullScreen(bool fullScreen) = 0;
     virtual bool isFullScreen() const = 0;
