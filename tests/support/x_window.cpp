@@ -20,11 +20,13 @@ Window cover = 0;
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }  // a window may go while we look
 
-Window topWindowNamed(Display* display, const std::string& title) {
+// The window of that title among the root's children, or a level or two below them, where a
+// window manager puts the frame it draws round each window.
+Window windowNamed(Display* display, Window parentOf, const std::string& title, int levels) {
     Window root = 0, parent = 0, found = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(display, parentOf, &root, &parent, &children, &count)) return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         char* name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
@@ -32,8 +34,14 @@ Window topWindowNamed(Display* display, const std::string& title) {
             XFree(name);
         }
     }
+    for (unsigned i = 0; i < count && !found && levels > 1; ++i)
+        found = windowNamed(display, children[i], title, levels - 1);
     if (children) XFree(children);
     return found;
+}
+
+Window topWindowNamed(Display* display, const std::string& title) {
+    return windowNamed(display, DefaultRootWindow(display), title, 3);
 }
 
 }  // namespace
@@ -69,10 +77,13 @@ bool coverWindow(const std::string& title) {
     const Window target = topWindowNamed(display, title);
     XWindowAttributes where{};
     if (!target || !XGetWindowAttributes(display, target, &where)) return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     XSetWindowAttributes look{};
     look.override_redirect = True;  // placed exactly over the target, window manager or not
     look.background_pixel = WhitePixel(display, DefaultScreen(display));
-    cover = XCreateWindow(display, DefaultRootWindow(display), where.x, where.y, static_cast<unsigned>(where.width),
+    cover = XCreateWindow(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(where.width),
                           static_cast<unsigned>(where.height), 0, CopyFromParent, InputOutput, CopyFromParent,
                           CWOverrideRedirect | CWBackPixel, &look);
     XMapRaised(display, cover);
