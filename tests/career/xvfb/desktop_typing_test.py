@@ -45,6 +45,10 @@ def shoot(env, folder, wid, name):
 
 def type_and_compare(session, checker):
     env, folder, log = session.env, session.folder, session.log
+    # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit that are
+    # not ours; the shell's own memory is leak-checked by the headless tests.
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     reference = os.path.join(folder, "reference.jpg")
     rendered = subprocess.run([checker, "name", session.game_dir, reference, NAME], check=True, timeout=120,
                               capture_output=True, text=True)

@@ -138,6 +138,10 @@ def full_screen_run(session, helpers):
 
 
 def run_both(session, checker):
+    # In a sanitizer build the X, D-Bus and GL libraries leave allocations behind at exit that are
+    # not ours; the shell's own memory is leak-checked by the headless tests.
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    session.env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
     for tool in ("openbox", "xev", "xprop", "xwininfo"):
         if not shutil.which(tool):
             print(f"{tool} missing: skipped")
