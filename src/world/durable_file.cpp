@@ -44,7 +44,7 @@ fs::path folderOf(const std::string& path) {
 
 // Writes, flushes, syncs and closes; true only when every step worked.
 bool writeAndClose(std::FILE* f, const void* data, std::size_t size) {
-    bool ok = std::fwrite(data, 1, size, f) == size;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;  // empty data may come without a buffer
     ok = flushToDisk(f) && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok;
