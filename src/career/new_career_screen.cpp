@@ -119,8 +119,8 @@ void setSelectionItems(Layout& layout) {
 void openSelectionPage(Game& game) {
     Shell& s = game.shell;
     setSelectionItems(s.layout);
-    s.text.textLength = 0;   // the first key typed replaces the default name
-    s.text.pendingChar = 0;  // a key typed on the first page does not reach the name
+    s.text.textLength = 0;  // the first key typed replaces the default name
+    s.text.typed.clear();   // a key typed on the first page does not reach the name
     pages(game).hoveredClub = 0;
     pages(game).page = TitlePage::NameAndClub;
 }

@@ -133,6 +133,12 @@ bool FrameRecorder::paintShown(FramePainter& painter) {
     return true;
 }
 
+bool FrameRecorder::repaintLost(FramePainter& painter) {
+    if (shownOnScreen_ || !paintShown(painter)) return false;
+    shownOnScreen_ = true;
+    return true;
+}
+
 bool FrameRecorder::uses(std::uint32_t picture) const {
     const auto refers = [picture](const DrawCommand& c) {
         return c.kind == DrawCommand::Kind::Quad && c.texture.picture == picture;

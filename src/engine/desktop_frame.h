@@ -94,6 +94,10 @@ public:
     // repainted from its record (it was drawn over an earlier frame without clearing, or nothing
     // was presented yet) or when the frame being drawn already drew.
     bool paintShown(FramePainter& painter);
+    // Paints the frame last presented once more when the window lost its picture since (see
+    // invalidate) and the record can repaint it; true when it painted, and the window then counts
+    // as showing it again.
+    bool repaintLost(FramePainter& painter);
     // Whether a kept command still refers to the picture (its texture must not be deleted yet).
     bool uses(std::uint32_t picture) const;
 

@@ -122,6 +122,7 @@ public:
     bool windowClosed() const override { return closed_; }
     void setFullScreen(bool fullScreen) override;
     bool isFullScreen() const override { return fullScreen_; }
+    bool setWindowIcon(const std::string& path) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
 
     bool isKeyDown(int kitKey) override {
@@ -175,6 +176,7 @@ private:
     Image readBackBuffer() const;
     void deleteRetiredTextures();
     void show(const Damage& damage);
+    void showLastFrameAgain();
 
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastRead_{};

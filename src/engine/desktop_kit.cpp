@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/desktop_internal.h"
+#include "engine/picture_io.h"
 #include "engine/text_input.h"
 
 namespace sh {
@@ -54,6 +55,8 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     // costs more than it saves. Two are plenty (a setting of the player's own wins; other drivers
     // ignore it). Read when the driver loads, so before the first window.
     setenv("LP_NUM_THREADS", "2", 0);
+    // A full-screen window that loses the focus stays up, showing its last frame, like a window.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!videoUp_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "engine: no video (%s)\n", SDL_GetError());
@@ -128,6 +131,21 @@ void DesktopKit::destroyWindow() {
     closed_ = true;
     queue_.clear();
     setWindowSize(0, 0);
+}
+
+bool DesktopKit::setWindowIcon(const std::string& path) {
+    if (!window_) return false;
+    auto image = loadPictureFile(path);
+    if (!image) return false;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        std::fprintf(stderr, "engine: %s: cannot make the window icon (%s)\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void DesktopKit::setFullScreen(bool fullScreen) {
@@ -301,8 +319,8 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     deleteRetiredTextures();
     if (resetView) this->resetView();
     readEvents();
-    // One message a frame: the game keeps one typed character between frames.
-    dispatch(1);
+    // Everything typed since the last frame reaches the game now, however fast it came.
+    dispatch(queue_.size());
     if (entry - frameEnd_ <= kFrameMs) {
         // One sleep for the rest of the frame rather than many short ones: fewer wake-ups.
         while (nowMs() - frameEnd_ < kFrameMs)
@@ -314,7 +332,15 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
         if (SDL_WaitEventTimeout(&e, 100)) handle(e);
         readEvents();
         dispatch(queue_.size());
+        showLastFrameAgain();
     }
+}
+
+// The game stands still while the window is in the background, but a window uncovered, restored
+// or resized meanwhile must not stay black: it gets the last frame back from its record.
+void DesktopKit::showLastFrameAgain() {
+    if (!window_ || !frame_.repaintLost(painter_)) return;
+    show({Damage::Kind::Whole, {0, 0, windowWidth(), windowHeight()}});
 }
 
 // Software OpenGL copies the changed part of the back buffer to the window, which keeps the rest

@@ -166,8 +166,17 @@ bool HeadlessKit::createWindow(int width, int height, int /*depth*/, bool window
     return true;
 }
 
+bool HeadlessKit::setWindowIcon(const std::string& path) {
+    if (!open_) return false;
+    auto image = loadPictureFile(path);
+    if (!image) return false;
+    icon_ = std::move(*image);
+    return true;
+}
+
 void HeadlessKit::destroyWindow() {
     cursorVisible_ = true;
+    icon_ = {};
     pictures_.clear();
     open_ = false;
     closed_ = true;
@@ -182,7 +191,7 @@ void HeadlessKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     ++frames_;
     idleMs_ = 0;
     applyDue();
-    dispatchPending(1);
+    dispatchPending(pending_.size());
     if (entry - frameEnd_ <= kFrameMs) advanceTo(frameEnd_ + kFrameMs);
     frameEnd_ = now_;
     if (!pauseWhenInactive) return;

@@ -74,6 +74,7 @@ public:
     const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }  // "title: text"
     bool cursorVisible() const { return cursorVisible_; }
     std::string windowTitle() const { return title_; }
+    const Image& windowIcon() const { return icon_; }  // empty until setWindowIcon succeeds
     // Pictures may also be made from memory, for tests that build their own.
     Picture addPicture(Image image);
 
@@ -86,6 +87,7 @@ public:
     bool windowClosed() const override { return closed_; }
     void setFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
     bool isFullScreen() const override { return fullScreen_; }
+    bool setWindowIcon(const std::string& path) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
     bool isKeyDown(int kitKey) override;
     void waitKeyUp(int kitKey) override;
@@ -141,7 +143,7 @@ private:
     bool fullScreen_ = false;
     bool cursorVisible_ = true;
     std::string title_;
-    Image screen_, presented_;
+    Image screen_, presented_, icon_;
     float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
     std::map<std::uint32_t, Stored> pictures_;
     std::uint32_t nextPicture_ = 1;

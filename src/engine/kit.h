@@ -145,6 +145,9 @@ public:
     virtual void destroyWindow() = 0;
     virtual void requestClose() = 0;
     virtual bool windowClosed() const = 0;
+    // The open window's icon, from a picture file with alpha. False when there is no window or the
+    // file cannot be read (one line on standard error names it); the window keeps the system's icon.
+    virtual bool setWindowIcon(const std::string& path) = 0;
     // Switches the open window between full screen and window; no-op when already in that mode.
     virtual void setFullScreen(bool fullScreen) = 0;
     virtual bool isFullScreen() const = 0;
@@ -152,9 +155,10 @@ public:
     int windowHeight() const { return windowHeight_; }
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
-    // Shows the frame drawn since beginFrame. At most one frame per 14 ms; sleeps while the
-    // window is in the background when pauseWhenInactive is set; runs resetView afterwards when
-    // resetView is set.
+    // Shows the frame drawn since beginFrame, then hands every window message that came in to the
+    // event callback. At most one frame per 14 ms; sleeps while the window is in the background
+    // when pauseWhenInactive is set (the window keeps showing the last frame meanwhile); runs
+    // resetView afterwards when resetView is set.
     virtual void presentFrame(bool pauseWhenInactive, bool resetView) = 0;
 
     // ---- keys and pointer ----------------------------------------------------------------------

@@ -11,6 +11,7 @@ namespace sh {
 namespace {
 
 constexpr const char* kPrefsFile = "prefs";
+constexpr const char* kIconFile = "gfx/icon.png";
 constexpr std::uint32_t kBetweenWindowsMs = 100;
 
 // The system cursor only shows outside the window's inner area, where our pointer is not drawn.
@@ -75,6 +76,7 @@ bool openLauncher(Game& game) {
         std::fprintf(stderr, "safehands: cannot open the start-up window\n");
         return false;
     }
+    kit.setWindowIcon(kit.programPath(kIconFile));
     goToScreen(game, ScreenId::Launcher);
     createFonts(kit, game.fonts);
     loadPointerPictures(kit, game.pointers);
@@ -120,6 +122,7 @@ bool openGameWindow(Game& game) {
         std::fprintf(stderr, "safehands: cannot open the game window\n");
         return false;
     }
+    kit.setWindowIcon(kit.programPath(kIconFile));
     goToScreen(game, ScreenId::Title);
     loadPointerPictures(kit, game.pointers);
     kit.hideSystemCursor();

@@ -4,6 +4,7 @@
 // page values live in its typed state (screen_state.h).
 
 #include <cstdint>
+#include <string>
 
 #include "shell/layout.h"
 #include "shell/popup_id.h"
@@ -14,7 +15,8 @@ namespace sh {
 
 // The text entry field and the caret blink shared by every blinking prompt.
 struct TextEntry {
-    int pendingChar = 0;          // set by the window callback, taken by editText
+    std::string typed;            // Latin-1 characters in the order typed, queued by the window
+                                  // callback and taken by editText (8 Backspace, 13 Return)
     std::int16_t textLength = 0;  // characters typed; 0: the next one starts a new text
     bool caretVisible = false;
     std::uint32_t caretBlinkTime = 0;

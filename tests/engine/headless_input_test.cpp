@@ -60,22 +60,25 @@ TEST_F(Headless, ScriptedStateFollowsTheClockAndFrames) {
     EXPECT_FALSE(kit.isLeftButtonDown());
 }
 
-TEST_F(Headless, OneEventReachesTheGameEachFrame) {
-    // The game keeps a single pending character; a frame must not deliver two.
+TEST_F(Headless, EverythingTypedReachesTheGameWithTheNextFrame) {
+    // However fast the keys come, one frame hands all of them over, in order.
     kit.atTime(1000, input::text("ab"));
     kit.atTime(1000, input::move(1, 1));
     kit.atTime(1000, input::move(2, 2));  // moves in a row collapse into the last
+    kit.atTime(1000, input::text("c"));
+    kit.atTime(1000, input::keyDown(key::Backspace));
+    kit.atTime(1000, input::keyUp(key::Backspace));
+    kit.atTime(1000, input::text("d"));
     kit.presentFrame(false, false);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].character, 'a');
-    kit.presentFrame(false, false);
-    kit.presentFrame(false, false);
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[1].character, 'b');
+    std::string typed;
+    for (const WindowEvent& e : events)
+        if (e.kind == WindowEvent::Character) typed += static_cast<char>(e.character);
+    EXPECT_EQ(typed, "abc\bd");
+    ASSERT_EQ(events.size(), 8u);
     EXPECT_EQ(events[2].kind, WindowEvent::PointerMoved);
     EXPECT_EQ(events[2].x, 2);
     kit.presentFrame(false, false);
-    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(events.size(), 8u);
 }
 
 TEST_F(Headless, KeysThatTypeAlsoDeliverTheirCharacter) {

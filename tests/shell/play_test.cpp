@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "career/title_screen.h"
+#include "engine/picture_io.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/screen_entry.h"
@@ -128,6 +129,30 @@ TEST_F(Play, StartOpensTheGameWindowOnTheTitleAndQuitWritesThePreferences) {
     ASSERT_EQ(prefs.size(), 60u);
     EXPECT_EQ(prefs[5], 1) << "windowed, as chosen in the launcher";
     EXPECT_EQ(prefs[0], 100);
+}
+
+TEST_F(Play, BothWindowsCarryTheIconAndAMissingIconCostsOnlyTheIcon) {
+    testing::internal::CaptureStderr();
+    startInLauncher();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.kit.windowWidth(), 400) << "the window opens without its icon";
+    EXPECT_TRUE(h.kit.windowIcon().empty());
+    EXPECT_NE(said.find("gfx/icon.png"), std::string::npos) << said;
+    closeLauncher(game());
+
+    Image icon(2, 2);
+    icon.hasAlpha = true;
+    icon.pixel(1, 0)[0] = 200, icon.pixel(1, 0)[3] = 255;  // one red pixel, the rest transparent
+    std::filesystem::create_directories(h.folder.file("gfx"));
+    ASSERT_TRUE(writePictureFile(icon, h.folder.file("gfx/icon.png"), ScreenshotFormat::Png));
+    startInLauncher();
+    EXPECT_EQ(h.kit.windowIcon().rgba, icon.rgba) << "the launcher";
+    clickAt(soon(1), 199, 270);
+    runLauncher();
+    ASSERT_TRUE(closeLauncher(game()));
+    EXPECT_TRUE(h.kit.windowIcon().empty()) << "the closed window took its icon along";
+    ASSERT_TRUE(openGameWindow(game()));
+    EXPECT_EQ(h.kit.windowIcon().rgba, icon.rgba) << "the game window";
 }
 
 TEST_F(Play, TitleThemeStartsOnceAndScreensChangeTheMusic) {

@@ -117,8 +117,13 @@ class EditText : public FontDrawing {
 protected:
     // One frame of the field with the character c typed (0: none).
     bool type(int c, int maxWidth = 400, int maxLength = 24) {
-        h.game->shell.text.pendingChar = c;
+        if (c != 0) h.game->shell.text.typed += static_cast<char>(c);
         return editText(h.kit, h.game->shell.text, buffer, font, maxWidth, maxLength);
+    }
+    // One frame of the field with everything in s typed since the frame before.
+    bool typeInOneFrame(const std::string& s) {
+        h.game->shell.text.typed += s;
+        return editText(h.kit, h.game->shell.text, buffer, font, 400, 24);
     }
     void typeAll(const std::string& s, int maxWidth = 400, int maxLength = 24) {
         for (char c : s) type(static_cast<unsigned char>(c), maxWidth, maxLength);
@@ -166,19 +171,48 @@ TEST_F(EditText, EnterCommitsAndTheNextKeyStartsAfresh) {
     EXPECT_STREQ(buffer, "K");
 }
 
-TEST(WindowEvents, CharactersAreStoredAndEverythingElseClearsThem) {
+TEST_F(EditText, OneFrameTakesEverythingTypedSinceTheLastInOrder) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool committed;
+        int length;
+    };
+    const Case cases[] = {
+        {"Jo\bs\xE9", "Js\xE9", false, 3},  // a Backspace between letters takes off the one before it
+        {"Ab\rCd", "Cd", true, 2},          // Return commits; the letter after it starts a new text
+        {"Ab\r", "Ab", true, 0},            // the text stays until the next letter
+        {"\b", "", false, 0},               // the first key after a commit clears the old text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::strcpy(buffer, "Goalkeeper Name");
+        length() = 0;
+        EXPECT_EQ(typeInOneFrame(c.typed), c.committed);
+        EXPECT_STREQ(buffer, c.shown);
+        EXPECT_EQ(length(), c.length);
+        EXPECT_TRUE(h.game->shell.text.typed.empty()) << "the frame took the whole queue";
+    }
+}
+
+TEST(WindowEvents, CharactersQueueInOrderAndNothingElseTouchesThem) {
     TextEntry entry;
-    WindowEvent typed{WindowEvent::Character, 0, 0, 'x', 0};
-    EXPECT_FALSE(onWindowEvent(entry, &typed));
-    EXPECT_EQ(entry.pendingChar, 'x');
-    WindowEvent moved{WindowEvent::PointerMoved, 3, 4, 0, 0};
-    EXPECT_TRUE(onWindowEvent(entry, &moved));
-    EXPECT_EQ(entry.pendingChar, 0);
-    entry.pendingChar = 'y';
-    WindowEvent ret{WindowEvent::Character, 0, 0, kCharReturn, 0};
-    EXPECT_FALSE(onWindowEvent(entry, &ret));
-    EXPECT_EQ(entry.pendingChar, 0) << "a carriage return types nothing";
+    const auto typed = [](int c) { return WindowEvent{WindowEvent::Character, 0, 0, c, 0}; };
+    const WindowEvent events[] = {typed('x'),
+                                  WindowEvent{WindowEvent::PointerMoved, 3, 4, 0, 0},
+                                  WindowEvent{WindowEvent::KeyDown, 0, 0, 0, key::Enter},
+                                  typed(kCharReturn),
+                                  typed(0xFC),
+                                  WindowEvent{WindowEvent::KeyUp, 0, 0, 0, key::Enter},
+                                  typed(kCharBackspace)};
+    for (const WindowEvent& e : events) EXPECT_EQ(onWindowEvent(entry, &e), e.kind != WindowEvent::Character);
+    EXPECT_EQ(entry.typed, "x\r\xFC\b");
     EXPECT_FALSE(onWindowEvent(entry, nullptr));
+    EXPECT_EQ(entry.typed, "x\r\xFC\b");
+    // A key held where no field takes the queue fills it only up to its capacity.
+    for (std::size_t i = 0; i < 2 * kTypedQueueCapacity; ++i) onWindowEvent(entry, &events[0]);
+    EXPECT_EQ(entry.typed.size(), kTypedQueueCapacity);
+    EXPECT_EQ(entry.typed.substr(0, 4), "x\r\xFC\b");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ bool PlayTest::holdItemUntil(int item, const std::function<bool()>& done, int mo
 
 void PlayTest::typeText(const std::string& utf8) {
     kit.atTime(kit.nowMs() + 1, input::text(utf8));
-    runScript(static_cast<int>(utf8.size()) + 2);  // one character reaches the game per frame
+    runScript();
 }
 
 void PlayTest::pressKey(int kitKey) {

@@ -31,6 +31,7 @@ BUILDERS = {
     "gfx/pointer2.png": sheet_small.build_pointer_normal,
     "gfx/Pointer.png": sheet_small.build_pointer_over,
     "gfx/Pointer_s.tga": sheet_small.build_pointer_shadow,
+    "gfx/icon.png": sheet_small.build_icon,
 }
 for n in range(1, 10):
     BUILDERS[f"gfx/gface{n}.jpg"] = (lambda k: lambda w, h, reg: sheet_faces.build_big(k, w, h, reg))(n)

@@ -85,3 +85,12 @@ def emblem(sheet, cx, cy, k):
 def ellipse_shadow(cx, cy, rx):
     from svg import ellipse
     return ellipse(cx, cy, rx, rx * 0.22, "#000000", opacity=0.35)
+
+
+def build_icon(w, h, regions):
+    """The window's icon: the emblem on a rounded night-blue badge with a gold rim."""
+    s = Sheet(w, h)
+    sky = s.linear([(0, "#1c3560"), (1, "#0b1730")])
+    s.add(rect(1, 1, w - 2, h - 2, sky, rx=w * 0.18, stroke=GOLD, stroke_width=w / 32))
+    s.add(emblem(s, w / 2, h * 0.47, w / 60))
+    return s

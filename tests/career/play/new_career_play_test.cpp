@@ -186,6 +186,35 @@ TEST_F(NewCareer, AnotherNationalityClearsTheChosenClub) {
     EXPECT_NE(world().teams[german].squad[0], 0) << "the German club kept its keeper";
 }
 
+// Keys come faster than frames (a burst, 5 ms and 30 ms apart) and a club is clicked the moment
+// the last one is typed: every letter, the accented ones as their Latin-1 codes, is in the name.
+TEST_F(NewCareer, ANameTypedFastArrivesWholeEvenWithAClickRightAfter) {
+    openTitle();
+    clickItem(1);
+    ASSERT_TRUE(holdItemUntil(kPlusHandling, [this] { return game().state<TitleState>().creation.skillPool == 9; }));
+    ASSERT_TRUE(holdItemUntil(6, [this] { return game().state<TitleState>().creation.skillPool == 0; }));
+    clickItem(kNext);
+    clickItem(kEngland);
+    const std::vector<std::string> letters = {"J", "o", "s", "\xC3\xA9", " ", "M", "\xC3\xBC", "l", "l", "e", "r"};
+    for (const std::uint32_t gapMs : {0u, 5u, 30u}) {
+        SCOPED_TRACE(gapMs);
+        shell().text.textLength = 0;  // the first key replaces the name, as after a commit
+        career().team = 0;
+        const std::uint32_t start = kit.nowMs() + 1;
+        std::uint32_t at = start;
+        for (const std::string& letter : letters) {
+            kit.atTime(at, input::text(letter));
+            at += gapMs;
+        }
+        kit.atTime(at, input::move(kRowX, rowY(2)));
+        kit.atTime(at, input::leftDown());
+        kit.atTime(at + 40, input::leftUp());
+        runScript();
+        EXPECT_STREQ(career().name, "Jos\xE9 M\xFCller");
+        EXPECT_GT(career().team, 0) << "the click chose the club";
+    }
+}
+
 TEST_F(NewCareer, OnlyTheRowsOfTheStartListCanBeChosen) {
     openTitle();
     clickItem(1);

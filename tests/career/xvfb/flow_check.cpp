@@ -4,11 +4,16 @@
 //
 //   newcareer_flow_check render <gameDir> <outDir> <name>
 //   newcareer_flow_check compare <shot> <reference> <page 1..4> <minimum PSNR in dB>
+//   newcareer_flow_check name <gameDir> <out.jpg> <name>    the name page with only the name typed;
+//                                                           prints where the name ends
+//   newcareer_flow_check name-box <shot> <reference> <end> <minimum PSNR in dB>
+//   newcareer_flow_check keys <letters>                     Latin-1 letters (as UTF-8) on keys of their own
 //
 // The pages: 1 title menu, 2 keeper made (handling 105, reflexes 45, face 1), 3 name typed with
 // ENGLAND and the first club chosen, 4 the career main screen with its tutorial window.
 // compare exits 0 when the pictures agree, 1 when not, 2 on bad input.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +24,10 @@
 
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
+#include "engine/text_input.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
+#include "support/x_window.h"
 #include "world/world_data.h"
 
 namespace {
@@ -30,13 +37,15 @@ struct Box {
 };
 
 constexpr int kParkX = 335, kParkY = 472;  // where the pointer waits for each screenshot
+constexpr Box kNameField = {266, 128, 620, 164};
+constexpr int kNameLeft = 275;  // the caret follows the name's last letter
 
 // Areas whose content depends on the world generated from the clock, and the parked pointer,
 // which the desktop run does not always show by the time of the screenshot.
 std::vector<Box> maskOf(int page) {
     std::vector<Box> mask = {{kParkX, kParkY, kParkX + 32, 480}};
-    if (page == 3) mask.insert(mask.end(), {{266, 128, 620, 164}, {410, 185, 614, 325}});  // name and caret, clubs
-    if (page == 4) mask.insert(mask.end(), {{8, 326, 322, 352}, {8, 412, 322, 440}});      // club line, ranking
+    if (page == 3) mask.insert(mask.end(), {kNameField, {410, 185, 614, 325}});        // name and caret, clubs
+    if (page == 4) mask.insert(mask.end(), {{8, 326, 322, 352}, {8, 412, 322, 440}});  // club line, ranking
     return mask;
 }
 
@@ -67,7 +76,6 @@ public:
     void type(const std::string& text) {
         kit_.atTime(kit_.nowMs() + 1, sh::input::text(text));
         play();
-        frames(static_cast<int>(text.size()));
     }
     // The pointer is parked where the desktop run parks it before each screenshot.
     bool save(const std::string& path) {
@@ -110,6 +118,22 @@ int render(const std::string& dir, const std::string& out, const std::string& na
     return ok ? 0 : 2;
 }
 
+// The name page after NEW CAREER, the skills, NEXT and ENGLAND, with the name typed.
+int renderName(const std::string& dir, const std::string& out, const std::string& name) {
+    Player p(dir);
+    if (!p.open()) return 2;
+    p.frames(3);
+    p.press(444, 172, 40);    // NEW CAREER
+    p.press(588, 217, 6000);  // handling + held
+    p.press(588, 244, 4000);  // reflexes + held
+    p.press(544, 425, 40);    // NEXT
+    p.press(371, 180, 40);    // ENGLAND
+    p.type(name);
+    if (!p.save(out)) return 2;
+    std::printf("%d\n", kNameLeft + std::max(0, sh::textWidth(p.game().fonts.large, sh::utf8ToLatin1(name))));
+    return 0;
+}
+
 bool masked(const std::vector<Box>& mask, int x, int y) {
     for (const Box& b : mask)
         if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
@@ -137,10 +161,31 @@ int compare(const std::string& shotPath, const std::string& refPath, int page, d
     return psnr >= minimum ? 0 : 1;
 }
 
+// The name field up to where the name ends: the caret, which blinks, is left out.
+int compareName(const std::string& shotPath, const std::string& refPath, int end, double minimum) {
+    const auto shot = sh::loadPictureFile(shotPath);
+    const auto ref = sh::loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    double sum = 0, count = 0;
+    for (int y = kNameField.top; y < kNameField.bottom; ++y)
+        for (int x = kNameField.left; x < std::min(end, kNameField.right); ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
+                sum += d * d;
+                count += 1;
+            }
+    const double psnr = sum == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / (sum / count));
+    std::printf("name field: %.1f dB (at least %.1f)\n", psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: newcareer_flow_check render <gameDir> <outDir> <name>\n"
-                 "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n");
+                 "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n"
+                 "       newcareer_flow_check name <gameDir> <out.jpg> <name>\n"
+                 "       newcareer_flow_check name-box <shot> <reference> <end> <dB>\n"
+                 "       newcareer_flow_check keys <letters>\n");
     return 2;
 }
 
@@ -150,5 +195,9 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string(argv[1]) == "render") return render(argv[2], argv[3], argv[4]);
     if (argc == 6 && std::string(argv[1]) == "compare")
         return compare(argv[2], argv[3], std::atoi(argv[4]), std::atof(argv[5]));
+    if (argc == 5 && std::string(argv[1]) == "name") return renderName(argv[2], argv[3], argv[4]);
+    if (argc == 6 && std::string(argv[1]) == "name-box")
+        return compareName(argv[2], argv[3], std::atoi(argv[4]), std::atof(argv[5]));
+    if (argc == 3 && std::string(argv[1]) == "keys") return sh::test::bindLatin1Keys(sh::utf8ToLatin1(argv[2])) ? 0 : 1;
     return usage();
 }

@@ -1,8 +1,11 @@
 // The desktop backend for real, under the virtual X server started by run_under_xvfb.sh.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/desktop_kit.h"
 #include "engine/headless_kit.h"
@@ -10,6 +13,7 @@
 #include "fixtures.h"
 #include "scene.h"
 #include "support/temp_folder.h"
+#include "support/x_window.h"
 
 namespace sh {
 namespace {
@@ -142,6 +146,84 @@ TEST_F(Desktop, TheWindowShowsEachChangedFrameInFull) {
     }
 }
 
+// In the background the game stands still inside presentFrame; a window uncovered meanwhile gets
+// its last frame back instead of keeping what lay over it.
+TEST_F(Desktop, AWindowInTheBackgroundKeepsShowingItsLastFrame) {
+    const std::string title = "Safe Hands background test";
+    const Image expected = headlessScene();
+    auto kit = makeDesktopKit(folder.path());
+    ASSERT_TRUE(kit->createWindow(640, 480, 16, true, title));
+    const test::ScenePictures pictures = test::loadScenePictures(*kit, folder.path());
+    ASSERT_TRUE(pictures.loaded());
+    const auto frame = [&] {
+        test::drawScene(*kit, pictures);
+        kit->presentFrame(true, true);
+    };
+    frame();
+    kit->waitMs(200, true);
+    test::focusWindow(title);
+    for (int i = 0; i < 10; ++i) frame();
+
+    enum Phase { Shown, Away, Back };
+    std::atomic<int> phase = Shown;
+    bool covered = false;
+    Image uncovered;
+    std::thread other([&] {  // another program, while the game's thread waits in presentFrame
+        using namespace std::chrono_literals;
+        covered = test::coverWindow(title);
+        std::this_thread::sleep_for(100ms);
+        phase = Away;
+        std::this_thread::sleep_for(300ms);
+        test::uncoverWindow();
+        std::this_thread::sleep_for(400ms);
+        uncovered = test::readWindow(title, 640, 480);
+        phase = Back;
+        test::focusWindow(title);
+    });
+    int framesAway = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (phase != Back && std::chrono::steady_clock::now() < deadline) {
+        frame();
+        if (phase == Away) ++framesAway;
+    }
+    other.join();
+    ASSERT_TRUE(covered);
+    EXPECT_LE(framesAway, 1) << "the game ran on while in the background";
+    ASSERT_EQ(uncovered.width, 640);
+    const double db = psnr(uncovered, expected);
+    std::printf("uncovered in the background: %.1f dB\n", db);
+    EXPECT_GE(db, 35.0);
+    kit->destroyWindow();
+}
+
+TEST_F(Desktop, TheWindowCarriesItsIcon) {
+    Image icon(16, 8);
+    icon.hasAlpha = true;
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            std::uint8_t* p = icon.pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(16 * x), p[1] = static_cast<std::uint8_t>(30 * y), p[2] = 90;
+            p[3] = x < 4 ? 0 : 255;  // a transparent edge, as the game's icon has round corners
+        }
+    ASSERT_TRUE(writePictureFile(icon, folder.file("icon.png"), ScreenshotFormat::Png));
+    auto kit = makeDesktopKit(folder.path());
+    EXPECT_FALSE(kit->setWindowIcon(folder.file("icon.png"))) << "no window yet";
+    ASSERT_TRUE(kit->createWindow(320, 200, 16, true, "Safe Hands icon test"));
+    EXPECT_TRUE(kit->setWindowIcon(folder.file("icon.png")));
+    EXPECT_FALSE(kit->setWindowIcon(folder.file("missing.png")));
+    kit->waitMs(50, true);
+    const Image shown = test::readWindowIcon("Safe Hands icon test");
+    ASSERT_EQ(shown.width, 16);
+    ASSERT_EQ(shown.height, 8);
+    for (int x = 4; x < 16; ++x) {  // where it is transparent only the alpha counts
+        const std::uint8_t* want = icon.pixel(x, 5);
+        const std::uint8_t* got = shown.pixel(x, 5);
+        EXPECT_EQ(std::vector<int>(got, got + 4), std::vector<int>(want, want + 4)) << "x " << x;
+    }
+    EXPECT_EQ(shown.pixel(1, 1)[3], 0);
+    kit->destroyWindow();
+}
+
 // Window-system pointer positions come back in the game's window pixels. (The scaled full-screen
 // mapping is not checked here: without a window manager the virtual server places full-screen
 // windows unreliably.)
@@ -204,6 +286,42 @@ TEST_F(Desktop, KeysButtonsAndClose) {
     EXPECT_FALSE(kit->windowClosed());
     kit->requestClose();
     EXPECT_TRUE(kit->windowClosed());
+    kit->destroyWindow();
+}
+
+// Typed at a key every 30 ms and as fast as the server takes them, accented letters included:
+// the frame after the last key has handed every character to the game, in order, in Latin-1.
+TEST_F(Desktop, EverythingTypedReachesTheGameByTheNextFrame) {
+    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool not installed";
+    const std::string title = "Safe Hands typing test";
+    const std::string utf8 = "Jos\xC3\xA9 M\xC3\xBCller \xC3\x85sa \xC3\x91o\xC3\xB1o \xC3\x87\xC3\xA0\xC3\xBF";
+    const std::string latin1 = "Jos\xE9 M\xFCller \xC5sa \xD1o\xF1o \xC7\xE0\xFF";
+    ASSERT_TRUE(test::bindLatin1Keys(latin1));
+    auto kit = makeDesktopKit(folder.path());
+    ASSERT_TRUE(kit->createWindow(320, 200, 16, true, title));
+    std::string typed;
+    kit->setEventCallback([&](const WindowEvent& e) {
+        if (e.kind == WindowEvent::Character) typed += static_cast<char>(e.character);
+        return true;
+    });
+    kit->waitMs(200, true);
+    test::focusWindow(title);
+    kit->waitMs(100, true);
+    for (const char* delayMs : {"30", "0"}) {
+        SCOPED_TRACE(delayMs);
+        typed.clear();
+        std::atomic<bool> done = false;
+        std::thread typist([&] {
+            const std::string command = std::string("xdotool type --delay ") + delayMs + " '" + utf8 + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            done = true;
+        });
+        while (!done) kit->presentFrame(true, true);
+        typist.join();
+        kit->waitMs(50, false);  // the last keys reach the kit, not yet the game
+        kit->presentFrame(true, true);
+        EXPECT_EQ(typed, latin1);
+    }
     kit->destroyWindow();
 }
 

@@ -24,8 +24,4 @@ void drawScene(Kit& kit, const ScenePictures& pictures, Colour spriteTint = {1, 
 // Loads the pictures from folder and draws the scene; false when a picture did not load.
 bool drawScene(Kit& kit, const std::string& folder);
 
-// The top-left width x height pixels of the top-level X window of that title as the X server holds
-// them (window_pixels.cpp); empty when there is no such window.
-Image readWindow(const std::string& title, int width, int height);
-
 }  // namespace sh::test
