@@ -1,6 +1,8 @@
 // The career main screen, the hub of every week: the keeper's summary, the buttons to the other
 // career screens, and the next-match button that plays or sits out the league day.
 
+#include "career/career_main_screen.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -61,14 +63,6 @@ void enterMain(Game& game) {
     s.returnScreen = context.returnScreen;
 }
 
-const char* conditionWord(int condition) {
-    if (condition > 90) return "Excellent";
-    if (condition > 75) return "Good";
-    if (condition > 55) return "Average";
-    if (condition > 40) return "Bad";
-    return "Injured";
-}
-
 // The gauge is the whole strip at full condition and loses two rows off its top per point below,
 // so its bottom stays at y 334. Below a condition of 13 the strip is empty (the rows would run
 // upside down into the next sprite); above 100 (only a damaged save has that) it is full rather
@@ -93,34 +87,18 @@ void drawItemsFaded(Game& game) {
 
 void drawSummary(Game& game) {
     Kit& kit = game.kit;
-    const Font& small = game.fonts.small;
-    const Font& large = game.fonts.large;
+    const Fonts& fonts = game.fonts;
     const World& w = game.world;
     const Career& c = w.career;
-    char text[256];
-
-    std::snprintf(text, sizeof text, "%s (%d years)", fieldText(c.name, sizeof c.name).c_str(), c.age);
-    drawTextCentred(kit, small, text, 10, 315, 307, 0);
-
     const bool haveTeam = c.team >= 0 && c.team < w.teamCount;
-    const Team& team = w.teams[haveTeam ? c.team : 0];
-    std::snprintf(text, sizeof text, "Team: %s (%s) ", fieldText(team.name, sizeof team.name).c_str(),
-                  nationName(team.nation));
-    drawTextCentred(kit, small, text, 10, 320, 335, 0);
-
-    drawText(kit, small, "Prestige Points", 30, 389, 0);
-    drawNumberCentred(kit, large, c.prestigePoints, 62, 114, 363, 0);
-    drawText(kit, small, "Training Points", 185, 389, 0);
-    drawNumberCentred(kit, large, c.trainingPoints, 215, 265, 363, 0);
-
-    std::snprintf(text, sizeof text, "Goalkeeper World Ranking: %d", w.players[0].worldRank + 1);
-    drawTextCentred(kit, small, text, 10, 320, 421, 0);
-
-    if (seasonOver(w))
-        std::snprintf(text, sizeof text, "Season has Ended");
-    else
-        std::snprintf(text, sizeof text, "Current League Day: %d", w.saved.leagueDay);
-    drawTextCentred(kit, small, text, 10, 320, 450, 0);
+    drawInPlace(kit, fonts, kKeeperLinePlace, keeperLine(c));
+    drawInPlace(kit, fonts, kTeamLinePlace, teamLine(w.teams[haveTeam ? c.team : 0]));
+    drawInPlace(kit, fonts, kPrestigeNumberPlace, std::to_string(c.prestigePoints));
+    drawInPlace(kit, fonts, kPrestigeLabelPlace, kPrestigeLabel);
+    drawInPlace(kit, fonts, kTrainingNumberPlace, std::to_string(c.trainingPoints));
+    drawInPlace(kit, fonts, kTrainingLabelPlace, kTrainingLabel);
+    drawInPlace(kit, fonts, kRankingPlace, rankingLine(w.players[0].worldRank + 1));
+    drawInPlace(kit, fonts, kLeagueDayPlace, leagueDayLine(seasonOver(w), w.saved.leagueDay));
 }
 
 void drawMain(Game& game) {
@@ -130,7 +108,7 @@ void drawMain(Game& game) {
     drawItemsFaded(game);
     drawConditionBar(game, c.condition);
     kit.setTint(0, 0, 0, 1);
-    drawTextCentred(kit, game.fonts.small, conditionWord(c.condition), 540, 620, 418, 0);
+    drawInPlace(kit, game.fonts, kConditionWordPlace, conditionWord(c.condition));
     kit.setTint(1, 1, 1, 1);
     if (c.face > 0) drawPictureSlot(kit, game.pictures, kFacePicture, 142, 21, 1);
     drawSummary(game);
@@ -199,5 +177,32 @@ const bool registered = registerScreen(ScreenId::CareerMain, {.draw = drawMain,
                                                               .quickHelp = mainQuickHelp});
 
 }  // namespace
+
+std::string keeperLine(const Career& career) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s (%d years)", fieldText(career.name, sizeof career.name).c_str(), career.age);
+    return text;
+}
+
+std::string teamLine(const Team& team) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Team: %s (%s) ", fieldText(team.name, sizeof team.name).c_str(),
+                  nationName(team.nation));
+    return text;
+}
+
+std::string rankingLine(int rank) { return "Goalkeeper World Ranking: " + std::to_string(rank); }
+
+std::string leagueDayLine(bool seasonOver, int leagueDay) {
+    return seasonOver ? "Season has Ended" : "Current League Day: " + std::to_string(leagueDay);
+}
+
+const char* conditionWord(int condition) {
+    if (condition > 90) return "Excellent";
+    if (condition > 75) return "Good";
+    if (condition > 55) return "Average";
+    if (condition > 40) return "Bad";
+    return "Injured";
+}
 
 }  // namespace sh

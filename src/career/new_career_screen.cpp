@@ -29,15 +29,11 @@ constexpr int kCreationItemsDrawn = 15;  // items 0..14 are drawn faded
 constexpr int kSelectionItemCount = 10;
 constexpr int kLastNationButton = 6, kStartButton = 9;
 
-constexpr int kNameMaxWidth = 400, kNameMaxLength = 24;
-constexpr int kListLeft = 414, kListRight = 609;
+const Picture& sheet(const Game& game) { return game.pictures[kTitleSheet].picture; }
 
-struct SkillHelp {
-    const char* title;
-    const char* text;
-};
+}  // namespace
 
-constexpr SkillHelp kSkillHelp[kSkillCount] = {
+const SkillHelp kSkillHelp[kSkillCount] = {
     {"Handling Skill",
      "This skill reflects the goalkeeper's ability to stop shots. \nA high value means that he can safely handle even "
      "the most difficult situation and rarely he will have the ball slip from his hands."},
@@ -53,7 +49,7 @@ constexpr SkillHelp kSkillHelp[kSkillCount] = {
      "situations. "},
 };
 
-const Picture& sheet(const Game& game) { return game.pictures[kTitleSheet].picture; }
+namespace {
 
 void blitSheet(Game& game, const Region& region, int x, int y) { blitRegion(game.kit, sheet(game), region, x, y); }
 
@@ -76,7 +72,7 @@ void drawSmallFace(Game& game) {
 
 void drawBackgroundAndPanel(Game& game) {
     drawPictureSlot(game.kit, game.pictures, kTitleSheet, 0, 0, 1);
-    blitSheet(game, regions::T_PANEL, 254, 103);
+    blitSheet(game, regions::T_PANEL, kPanelX, kPanelY);
 }
 
 // A skill bar is as long as the skill plus one pixel.
@@ -95,10 +91,9 @@ TitleState& pages(Game& game) { return game.state<TitleState>(); }
 void drawSkillHelp(Game& game) {
     const int help = pages(game).creation.helpSkill;
     if (help < 1 || help > kSkillCount) return;
-    const Font& font = game.fonts.small;
-    blitSheet(game, regions::T_HELP, 0, 208);
-    drawTextCentred(game.kit, font, kSkillHelp[help - 1].title, 0, 255, 225, 0);
-    drawTextBox(game.kit, font, kSkillHelp[help - 1].text, 30, 220, 250, 0, 0, 4);
+    blitSheet(game, regions::T_HELP, kSkillHelpX, kSkillHelpY);
+    drawInPlace(game.kit, game.fonts, kSkillHelpTitlePlace, kSkillHelp[help - 1].title);
+    drawInPlace(game.kit, game.fonts, kSkillHelpTextPlace, kSkillHelp[help - 1].text);
 }
 
 // The flags replace items 1..6, the start button item 9; 7 and 8 are left out.
@@ -128,20 +123,21 @@ void openSelectionPage(Game& game) {
 void drawNameField(Game& game) {
     Kit& kit = game.kit;
     TextEntry& entry = game.shell.text;
-    const Font& font = game.fonts.large;
     const Career& c = game.world.career;
     const std::string name = fieldText(c.name, sizeof c.name);
-    drawText(kit, font, name, 275, 138, 0);
+    drawInPlace(kit, game.fonts, kNamePlace, name);
     updateBlink(entry, kit.nowMs());
     if (!entry.caretVisible) return;
-    const int width = std::max(textWidth(font, name, 0), 0);  // an empty name measures -1
-    kit.fillRect(static_cast<float>(275 + width), 135, static_cast<float>(285 + width), 156, 1, 1, 1, 1);
+    const int width = std::max(textWidth(game.fonts.large, name, 0), 0);  // an empty name measures -1
+    const int caret = kNamePlace.left + width;
+    kit.fillRect(static_cast<float>(caret), kCaretTop, static_cast<float>(caret + kCaretWidth), kCaretBottom, 1, 1, 1,
+                 1);
 }
 
 // The chosen club's row: a plate centred on the list and on the name's line at y.
 void markChosenClub(Game& game, int y) {
     const Region& plate = regions::T_CLUBSEL;
-    const int x = kListLeft + (kListRight - kListLeft - plate.width()) / 2;
+    const int x = kStartListLeft + (kStartListRight - kStartListLeft - plate.width()) / 2;
     blitSheet(game, plate, x, y + (game.fonts.small.lineHeight() - plate.height()) / 2);
 }
 
@@ -157,16 +153,15 @@ void markChosenNation(Game& game) {
 
 void drawStartList(Game& game) {
     Kit& kit = game.kit;
-    const Font& font = game.fonts.small;
     const World& w = game.world;
     const int nation = w.career.leagueNation;
     if (nation < 0 || nation >= kNationCount) {
         kit.setTint(1, 1, 0, 1);
-        drawTextCentred(kit, font, "SELECT A NATIONALITY", kListLeft, kListRight, 168, 0);
+        drawInPlace(kit, game.fonts, kNationPlace, kNoNationText);
         kit.setTint(1, 1, 1, 1);
         return;
     }
-    drawTextCentred(kit, font, kNationNames[nation], kListLeft, kListRight, 168, 0);
+    drawInPlace(kit, game.fonts, kNationPlace, kNationNames[nation]);
     const int chosen = w.career.team;
     const TitleState& title = pages(game);
     const int hovered = title.hoveredClub;
@@ -176,8 +171,7 @@ void drawStartList(Game& game) {
         const int y = 197 + 25 * row;
         if (team == chosen) markChosenClub(game, y);
         if (chosen > 0 && team == hovered) kit.setTint(1, 1, 0, 1);
-        drawTextCentred(kit, font, fieldText(w.teams[team].name, sizeof w.teams[team].name), kListLeft, kListRight, y,
-                        0);
+        drawInPlace(kit, game.fonts, clubRowPlace(row), fieldText(w.teams[team].name, sizeof w.teams[team].name));
         kit.setTint(1, 1, 1, 1);
     }
 }
@@ -194,7 +188,7 @@ void drawCreationPage(Game& game) {
     for (int i = 0; i < kCreationItemsDrawn; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.4f);
     blitSheet(game, regions::T_FOOT1, 262, 393);
     drawSkillBars(game);
-    drawNumberCentred(game.kit, game.fonts.large, pages(game).creation.skillPool, 358, 422, 344, 0);
+    drawInPlace(game.kit, game.fonts, kPointsLeftPlace, std::to_string(pages(game).creation.skillPool));
     drawSmallFace(game);
     drawHoverHighlight(game);
     drawSkillHelp(game);
@@ -234,14 +228,13 @@ void creationInput(Game& game) {
 void drawSelectionPage(Game& game) {
     drawBackgroundAndPanel(game);
     blitSheet(game, regions::T_FOOT2, 262, 390);
-    blitSheet(game, regions::T_LIST, 265, 123);
+    blitSheet(game, regions::T_LIST, kListPanelX, kListPanelY);
     for (int i = 1; i <= kLastNationButton; ++i) drawItemFaded(game, game.shell.layout.items[i], 0.6f);
     markChosenNation(game);
     drawSmallFace(game);
     drawNameField(game);
     drawStartList(game);
-    drawTextBox(game.kit, game.fonts.small, "When you start, you can select only the bottom 5 teams for each league.",
-                kListLeft, 607, 330, 1, 0, 4);
+    drawInPlace(game.kit, game.fonts, kStartNotePlace, kStartNote);
     drawHoverHighlight(game);
 }
 

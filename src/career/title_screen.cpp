@@ -29,9 +29,9 @@ void drawTitleMenu(Game& game) {
     Kit& kit = game.kit;
     drawPictureSlot(kit, game.pictures, kTitleSheet, 0, 0, 1);
     drawHoverHighlight(game);
-    blitRegion(kit, game.pictures[kTitleSheet].picture, regions::T_CRED, 261, 390);
+    blitRegion(kit, game.pictures[kTitleSheet].picture, regions::T_CRED, kCreditsPlateX, kCreditsPlateY);
     kit.setTint(0, 0, 0, 1);
-    drawTextBox(kit, game.fonts.small, kCreditsText, 270, 630, 412, 2, 0, 4);
+    drawInPlace(kit, game.fonts, kCreditsPlace, kCreditsText);
 }
 
 void titleMenuInput(Game& game) {

@@ -38,21 +38,19 @@ void statisticsQuickHelp(const Game& game, QuickHelpRules& r) {
     r.when(page == 2 && r.inArea(21, 160, 380, 478),
            "Here you can see the goalkeeper's team and his prestige points on the right.");
     r.when(page == 3 && r.inArea(20, 160, 380, 478), "Current league table.");
-    if (page == 5 && r.inArea(21, 160, 380, 478)) {
-        if (st.dayShown < game.world.saved.leagueDay)
-            r.when(true, withNumber("Here you can see the results for the day %d", st.dayShown));
-        else
-            r.when(true, "The current league day fixtures are shown here");
-    }
+    const bool fixtures = page == 5 && r.inArea(21, 160, 380, 478);
+    const bool pastDay = st.dayShown < game.world.saved.leagueDay;
+    r.when(fixtures && pastDay, withNumber("Here you can see the results for the day %d", st.dayShown));
+    r.when(fixtures && !pastDay, "The current league day fixtures are shown here");
     r.when(page == 6 && r.inArea(20, 160, 210, 478),
            "The selected players are shown in full color, the reserve in blend color.");
     r.when(page == 6 && r.inArea(161, 160, 380, 478),
            "The stats shown match played, goals scored, average rating and current form.");
     r.item(kBack, "Click here to go back.");
     for (int i = 0; i < kPageCount; ++i) r.item(kFirstPageButton + i, kPageButtons[i]);
-    if (page >= 1 && page <= kPageCount) {
-        r.item(kPrevious, kBackHints[page - 1]);
-        r.item(kNext, kForwardHints[page - 1]);
+    for (int i = 0; i < kPageCount; ++i) {
+        r.when(page == i + 1 && r.hoveredItem() == kPrevious, kBackHints[i]);
+        r.when(page == i + 1 && r.hoveredItem() == kNext, kForwardHints[i]);
     }
 }
 

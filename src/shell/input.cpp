@@ -24,7 +24,7 @@ void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int wid
 void drawScreen(Game& game) {
     if (const ScreenHandlers* h = handlersOf(game); h && h->draw) h->draw(game);
     if (game.shell.popupId != PopupId::None)
-        drawPopup(game.kit, game.pictures, game.fonts.small, game.shell.popupId, game.world.career);
+        drawPopup(game.kit, game.pictures, game.fonts, game.shell.popupId, game.world.career);
 }
 
 void handleInput(Game& game) {
@@ -68,7 +68,7 @@ void drawHoverHighlight(Game& game) {
                   static_cast<float>(it.srcY + it.height), it.x, it.y);
 }
 
-void drawQuickHelp(Game& game) { drawTextCentred(game.kit, game.fonts.small, quickHelpText(game), 0, 640, 5, 0); }
+void drawQuickHelp(Game& game) { drawInPlace(game.kit, game.fonts, kQuickHelpPlace, quickHelpText(game)); }
 
 void leaveOnClick(Game& game, ScreenId next) {
     if (!game.shell.buttonDown) return;

@@ -9,15 +9,6 @@ namespace {
 
 constexpr int kDepthBox = 1, kFullScreenBox = 3, kStartButton = 5;
 
-const char* launcherHint(int hovered) {
-    switch (hovered) {
-        case kDepthBox: return "Change display depth when game starts";
-        case kFullScreenBox: return "Start the game in fullscreen";
-        case kStartButton: return "Save options and start the game";
-        default: return "Startup Game Options";
-    }
-}
-
 void drawFaded(Game& game, const LayoutItem& it) {
     game.kit.blitEx(game.pictures[kLauncherPicture].picture, it.srcX, it.srcY, static_cast<float>(it.srcX + it.width),
                     static_cast<float>(it.srcY + it.height), it.x, it.y, 0, 1, 0.7f);
@@ -40,16 +31,14 @@ void setLauncherItems(Layout& layout) {
 
 void drawLauncher(Game& game) {
     Kit& kit = game.kit;
-    const Font& font = game.fonts.small;
     const Layout& layout = game.shell.layout;
     drawPictureSlot(kit, game.pictures, kLauncherPicture, 0, 0, 1);
     for (int item : {kDepthBox, kFullScreenBox, kStartButton}) drawFaded(game, layout.items[item]);
     drawHoverHighlight(game);
-    drawText(kit, font, "16-bit display", 60, 197, 0);
-    drawText(kit, font, "Fullscreen mode", 240, 197, 0);
-    drawTextBox(kit, font, "You can change more game options within the game, in the OPTIONS screen.", 30, 370, 220, 0,
-                0, 4);
-    drawTextCentred(kit, font, launcherHint(layout.hoveredItem), 0, 400, 166, 0);
+    drawInPlace(kit, game.fonts, kDepthLabelPlace, kDepthLabel);
+    drawInPlace(kit, game.fonts, kFullScreenLabelPlace, kFullScreenLabel);
+    drawInPlace(kit, game.fonts, kLauncherNotePlace, kLauncherNote);
+    drawInPlace(kit, game.fonts, kLauncherHintPlace, launcherHint(layout.hoveredItem));
     drawHoverHighlight(game);
     const Preferences& prefs = game.shell.prefs;
     if (prefs.displayDepthOption == 1) drawTick(game, layout.items[kDepthBox]);
@@ -80,6 +69,15 @@ void enterLauncher(Game& game) {
 constexpr ScreenPicture kPictures[] = {{kLauncherPicture, "gfx/launcher.png", {ScreenId::Title}}};
 
 }  // namespace
+
+const char* launcherHint(int hovered) {
+    switch (hovered) {
+        case kDepthBox: return "Change display depth when game starts";
+        case kFullScreenBox: return "Start the game in fullscreen";
+        case kStartButton: return "Save options and start the game";
+        default: return "Startup Game Options";
+    }
+}
 
 const ScreenHandlers& launcherScreen() {
     static constexpr ScreenHandlers screen{.draw = drawLauncher,

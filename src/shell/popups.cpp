@@ -95,16 +95,15 @@ PopupText popupText(PopupId id, const Career& career) {
     return out;
 }
 
-void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career) {
+void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, PopupId id, const Career& career) {
     const PopupText popup = popupText(id, career);
-    using regions::N_POPUP;
-    constexpr int x = 160, y = 180, shadowOffset = 5;
-    constexpr Region shadow{x + shadowOffset, y + shadowOffset, x + shadowOffset + N_POPUP.width(),
-                            y + shadowOffset + N_POPUP.height()};
-    kit.fillRect(shadow.left, shadow.top, shadow.right, shadow.bottom, 0, 0, 0, 0.4f);
-    blitRegion(kit, slots[kSecondSheet].picture, N_POPUP, x, y);
-    drawTextCentred(kit, small, popup.title, 0, 640, 188, 0);
-    drawTextBox(kit, small, popup.text, 170, 465, 210, 0, 0, 3);
+    constexpr int shadowOffset = 5;
+    const Region& w = kPopupWindow;
+    kit.fillRect(w.left + shadowOffset, w.top + shadowOffset, w.right + shadowOffset, w.bottom + shadowOffset, 0, 0, 0,
+                 0.4f);
+    blitRegion(kit, slots[kSecondSheet].picture, regions::N_POPUP, w.left, w.top);
+    drawInPlace(kit, fonts, kPopupTitlePlace, popup.title);
+    drawInPlace(kit, fonts, kPopupTextPlace, popup.text);
 }
 
 }  // namespace sh

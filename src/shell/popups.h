@@ -8,9 +8,18 @@
 #include "shell/font.h"
 #include "shell/pictures.h"
 #include "shell/popup_id.h"
+#include "shell/text_place.h"
 #include "world/records.h"
 
 namespace sh {
+
+// The window on the screen; the title on its bar and the text below, inside the gold border.
+inline constexpr Region kPopupWindow = placedArea(regions::N_POPUP, regions::N_POPUP, 160, 180);
+inline constexpr TextPlace kPopupTitlePlace = lineIn(
+    {kPopupWindow.left + 2, kPopupWindow.top + 2, kPopupWindow.right - 2, kPopupWindow.top + 27}, kPopupWindow.top + 8);
+inline constexpr TextPlace kPopupTextPlace =
+    wrappedIn({kPopupWindow.left + 3, kPopupWindow.top + 29, kPopupWindow.right - 3, kPopupWindow.bottom - 3},
+              kPopupWindow.left + 10, kPopupWindow.right - 15, kPopupWindow.top + 30, 3);
 
 struct PopupText {
     std::string title;
@@ -22,6 +31,6 @@ struct PopupText {
 PopupText popupText(PopupId id, const Career& career);
 
 // Shadow, frame from the second sheet, title and wrapped text.
-void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career);
+void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, PopupId id, const Career& career);
 
 }  // namespace sh

@@ -24,27 +24,49 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-bool isBreak(char c) { return c == ' ' || c == '.' || c == ',' || c == '!' || isLineEnd(c); }
+// Marks a line may end on; the mark stays at the end of its line.
+bool endsPhrase(char c) { return c == '.' || c == ',' || c == '!' || c == '?'; }
 
-// How many characters the line starting the rest of the text may hold before it is cut: the
-// first count that reaches the box width, or one that stands before a line feed.
-int countLineCandidates(const GlyphRecord* table, std::string_view rest, int boxWidth, int spacing) {
-    const int len = static_cast<int>(rest.size());
-    int n = 1;
-    while (n < len) {
-        if (measureText(table, rest.substr(0, n), spacing) >= boxWidth) break;
-        if (isLineEnd(rest[n])) break;
-        ++n;
-    }
-    return std::min(n, len);
+int advanceOf(const GlyphRecord* table, char c, int spacing) {
+    const GlyphRecord* g = findGlyph(table, static_cast<unsigned char>(c));
+    return g ? g->advance + spacing : 0;
 }
 
-// The line's length: up to the last break character within the candidates, else all of them.
-int chooseLineLength(std::string_view rest, int n) {
-    const int len = static_cast<int>(rest.size());
-    for (int j = n; j > 1; --j)
-        if (j >= len || isBreak(rest[j])) return j;
-    return n;
+struct LineCut {
+    int end = 0;   // one past the line's last character
+    int next = 0;  // where the next line starts
+};
+
+// The line that starts at `pos`: up to a line end, or else as far as the box allows, cut before
+// the last blank or after the last mark that ends a phrase; a word wider than the box is cut
+// where the box ends, keeping at least one character.
+LineCut cutLine(const GlyphRecord* table, std::string_view text, int pos, int boxWidth, int spacing) {
+    const int len = static_cast<int>(text.size());
+    int end = pos, width = 0, lastCut = -1;
+    while (end < len && !isLineEnd(text[end])) {
+        const int w = width + advanceOf(table, text[end], spacing);
+        if (w > boxWidth && end > pos) break;
+        width = w;
+        ++end;
+        if (endsPhrase(text[end - 1]) || (end < len && text[end] == ' ')) lastCut = end;
+    }
+    if (end >= len || isLineEnd(text[end])) {
+        int next = end;
+        if (next < len) next += (text[next] == '\r' && next + 1 < len && text[next + 1] == '\n') ? 2 : 1;
+        return {end, next};
+    }
+    if (lastCut > pos) return {lastCut, lastCut};
+    return {end, end};
+}
+
+int skipBlanks(std::string_view text, int pos) {
+    while (pos < static_cast<int>(text.size()) && text[pos] == ' ') ++pos;
+    return pos;
+}
+
+int trimBlanks(std::string_view text, int start, int end) {
+    while (end > start && text[end - 1] == ' ') --end;
+    return end;
 }
 
 int alignedX(int align, int left, int right, int spacing, int lineWidth) {
@@ -66,19 +88,15 @@ TextBoxLayout layoutTextBox(const GlyphRecord* table, std::string_view text, int
         return out;
     }
     const int len = static_cast<int>(text.size());
+    const bool drawn = align >= 0 && align <= 2;
     int pos = 0;
     while (pos < len) {
-        const std::string_view rest = text.substr(pos);
-        const int n = countLineCandidates(table, rest, boxWidth, spacing);
-        const int count = chooseLineLength(rest, n);
-        const int lineWidth = measureText(table, rest.substr(0, count), spacing);
-        const bool drawn = align >= 0 && align <= 2;
-        out.lines.push_back({pos, count, alignedX(align, left, right, spacing, lineWidth), y, drawn});
-        pos += count;
-        // The break character after the line is not shown. A line cut inside a word keeps the
-        // next letter for the following line instead of losing it.
-        if (pos < len && isBreak(text[pos])) ++pos;
+        const LineCut cut = cutLine(table, text, pos, boxWidth, spacing);
+        const int end = trimBlanks(text, pos, cut.end);
+        const int lineWidth = measureText(table, text.substr(pos, end - pos), spacing);
+        out.lines.push_back({pos, end - pos, alignedX(align, left, right, spacing, lineWidth), y, drawn});
         y += lineGap + lineHeightOf(table);
+        pos = skipBlanks(text, cut.next);  // no line after the first starts with a blank
     }
     return out;
 }

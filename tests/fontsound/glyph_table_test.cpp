@@ -46,19 +46,20 @@ struct FontCase {
     std::string characters;  // the game's character set of this font, Latin-1
 };
 
-std::string withLatin1(std::string ascii, std::initializer_list<unsigned char> extra) {
-    for (unsigned char c : extra) ascii.push_back(static_cast<char>(c));
-    return ascii;
+// Printable ASCII and every Latin-1 letter (C0..FF but the signs D7 and F7): whatever a player
+// types or the data holds shows as it is.
+std::string printableAsciiAndLatin1Letters() {
+    std::string out;
+    for (int c = 0x20; c < 0x7F; ++c) out.push_back(static_cast<char>(c));
+    for (int c = 0xC0; c <= 0xFF; ++c)
+        if (c != 0xD7 && c != 0xF7) out.push_back(static_cast<char>(c));
+    return out;
 }
-
-const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ";
 
 std::vector<FontCase> fonts() {
     return {
-        {"gfx/fonts.png", sh::kSmallFontGlyphs, 87, 11,
-         withLatin1(kLetters + "!?:.,<>$\"'()%/+=-", {0xFC, 0xF6, 0xE4, 0xDC, 0xD6, 0xC4, 0xF1})},
-        {"gfx/font.png", sh::kLargeFontGlyphs, 85, 17,
-         withLatin1(kLetters + ".,!?'\":$()%/<>=+-", {0xE8, 0xE0, 0xF2, 0xF9, 0xEC})},
+        {"gfx/fonts.png", sh::kSmallFontGlyphs, 157, 11, printableAsciiAndLatin1Letters()},
+        {"gfx/font.png", sh::kLargeFontGlyphs, 157, 17, printableAsciiAndLatin1Letters()},
     };
 }
 
@@ -67,6 +68,24 @@ const GlyphRecord* find(const std::vector<GlyphRecord>& table, char c) {
         if (g.character == static_cast<unsigned char>(c)) return &g;
     }
     return nullptr;
+}
+
+// Highest row of the cell (relative to its top) that holds ink; -1 for an empty cell.
+int highestInk(const Picture& p, const GlyphRecord& g) {
+    for (int y = g.top; y <= g.bottom; ++y) {
+        for (int x = g.left; x <= g.right; ++x) {
+            if (p.alpha(x, y)) return y - g.top;
+        }
+    }
+    return -1;
+}
+
+// The cell's alpha above row `below` (relative to its top), row by row.
+std::vector<unsigned char> inkAbove(const Picture& p, const GlyphRecord& g, int below) {
+    std::vector<unsigned char> out;
+    for (int y = g.top; y < g.top + below && y <= g.bottom; ++y)
+        for (int x = g.left; x <= g.right; ++x) out.push_back(p.alpha(x, y));
+    return out;
 }
 
 // Lowest row of the cell (relative to its top) that holds ink; -1 for an empty cell.
@@ -181,6 +200,40 @@ TEST(GlyphPictures, HoldWhiteInkOnlyInsideCellsWithOneBaseline) {
         const int baseline = lowestInk(p, *find(table, 'H'));
         for (char c : std::string("EFHIKLMNTXZhiklmnrxz14")) EXPECT_EQ(lowestInk(p, *find(table, c)), baseline) << c;
         for (char c : std::string("gjpqy")) EXPECT_GT(lowestInk(p, *find(table, c)), baseline + 1) << c;
+    }
+}
+
+// Capitals with a mark above must fit below the cell top like every glyph, yet still show the
+// mark: above the plain capital's top, on its baseline, and each mark of a letter its own.
+TEST(GlyphPictures, MarkedCapitalsShowTheirMarkAboveThePlainLetter) {
+    const struct {
+        char letter;
+        std::vector<unsigned char> marked;
+    } families[] = {{'A', {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5}},
+                    {'E', {0xC8, 0xC9, 0xCA, 0xCB}},
+                    {'I', {0xCC, 0xCD, 0xCE, 0xCF}},
+                    {'N', {0xD1}},
+                    {'O', {0xD2, 0xD3, 0xD4, 0xD5, 0xD6}},
+                    {'U', {0xD9, 0xDA, 0xDB, 0xDC}},
+                    {'Y', {0xDD}}};
+    for (const FontCase& f : fonts()) {
+        SCOPED_TRACE(f.picture);
+        Picture p;
+        bool hadAlpha = false;
+        ASSERT_TRUE(loadPicture(f.picture, p, hadAlpha));
+        const auto table = records(f.table);
+        for (const auto& family : families) {
+            const GlyphRecord& plain = *find(table, family.letter);
+            const int capitalTop = highestInk(p, plain);
+            std::set<std::vector<unsigned char>> marks;
+            for (unsigned char c : family.marked) {
+                const GlyphRecord& g = *find(table, static_cast<char>(c));
+                EXPECT_EQ(lowestInk(p, g), lowestInk(p, plain)) << "code " << int(c);
+                EXPECT_LT(highestInk(p, g), capitalTop) << "code " << int(c) << " shows no mark";
+                EXPECT_TRUE(marks.insert(inkAbove(p, g, capitalTop)).second)
+                    << "code " << int(c) << " looks like another";
+            }
+        }
     }
 }
 

@@ -30,26 +30,30 @@ std::vector<Line> linesOf(const std::string& text, int left, int right, int alig
     return out;
 }
 
-TEST(TextBox, CutsLinesAtBreakCharactersWhichAreNotShown) {
+TEST(TextBox, CutsLinesBeforeBlanksOrAfterMarksAndNeverPastTheBox) {
     struct Case {
         const char* name;
         std::string text;
         int left, right, align;
         std::vector<Line> expected;
     } cases[] = {
-        // 60 px of text in a 30 px box: the 6th character reaches the width, the comma at 4 is the
-        // last break before it and is dropped; the space after "bbbb" likewise.
-        {"comma", "aaaa,bbbb cc", 0, 30, 0, {{"aaaa", 0, 100}, {"bbbb", 0, 112}, {"cc", 0, 124}}},
-        {"full stop", "ab.cdefg", 0, 20, 0, {{"ab", 0, 100}, {"cdef", 0, 112}, {"g", 0, 124}}},
+        // 30 px hold six characters: the comma and the full stop stay at the end of their lines.
+        {"comma kept", "aaaa,bbbb cc", 0, 30, 0, {{"aaaa,", 0, 100}, {"bbbb", 0, 112}, {"cc", 0, 124}}},
+        {"full stop kept", "ab cd. ef", 0, 30, 0, {{"ab cd.", 0, 100}, {"ef", 0, 112}}},
+        {"stop then two blanks", "ab.  cd", 0, 15, 0, {{"ab.", 0, 100}, {"cd", 0, 112}}},
+        {"blanks at a cut", "aaaa   bbbb", 0, 30, 0, {{"aaaa", 0, 100}, {"bbbb", 0, 112}}},
+        // Five characters would be 25 px in a 23 px box: the word is cut where the box ends.
+        {"never wider than the box", "aaaaa b", 0, 23, 0, {{"aaaa", 0, 100}, {"a b", 0, 112}}},
+        {"long word", "abcdefgh ij", 0, 20, 0, {{"abcd", 0, 100}, {"efgh", 0, 112}, {"ij", 0, 124}}},
         // A text that fits is drawn whole at left, whatever the alignment.
         {"one line centred", "abc", 10, 100, 2, {{"abc", 10, 100}}},
-        // Two line feeds: "ab", then a line starting with the second feed, which has no glyph.
-        {"two line feeds", "ab\n\ncd", 0, 15, 0, {{"ab", 0, 100}, {"\ncd", 0, 112}}},
+        {"blank before a line feed", "ab \ncd", 0, 15, 0, {{"ab", 0, 100}, {"cd", 0, 112}}},
+        {"two line feeds leave a line empty", "ab\n\ncd", 0, 15, 0, {{"ab", 0, 100}, {"", 0, 112}, {"cd", 0, 124}}},
+        {"CR LF ends one line", "ab\r\ncd", 0, 15, 0, {{"ab", 0, 100}, {"cd", 0, 112}}},
         {"right aligned", "aaa bb", 0, 20, 1, {{"aaa", 5, 100}, {"bb", 10, 112}}},
         // Centred lines: left + (right - width - left) / 2, truncated toward zero.
         {"centred", "aaa bb", 0, 20, 2, {{"aaa", 2, 100}, {"bb", 5, 112}}},
-        // A box narrower than one character still moves on one character per line, and a line cut
-        // inside a word keeps the next letter.
+        // A box narrower than one character still moves on one character per line.
         {"narrow box", "abc d", 0, 3, 0, {{"a", 0, 100}, {"b", 0, 112}, {"c", 0, 124}, {"d", 0, 136}}},
         {"unknown alignment draws nothing", "aaa bb", 0, 20, 3, {}},
         {"empty", "", 0, 20, 0, {}},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/glyphs.h"
 #include "support/temp_folder.h"
 #include "world/codes.h"
 #include "world/world_data.h"
@@ -249,8 +250,23 @@ TEST(ShippedWorldData, TheTopFameIsSharedByEnoughOfferingClubs) {
     EXPECT_GE(atTop, 6);
 }
 
+// Whether the glyph table has the character.
+bool hasGlyph(const GlyphRecord* table, unsigned char c) {
+    for (const GlyphRecord* g = table; g->character; ++g)
+        if (g->character == c) return true;
+    return false;
+}
+
+// Letters (Latin-1 ones too), blanks, apostrophes, hyphens and full stops.
+std::string nameCharacters() {
+    std::string out = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ '-.";
+    for (int c = 0xC0; c <= 0xFF; ++c)
+        if (c != 0xD7 && c != 0xF7) out.push_back(static_cast<char>(c));
+    return out;
+}
+
 TEST(ShippedWorldData, FilesAreLatin1CrLfWithUniqueNamesTheFontShows) {
-    const std::string allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ '-\xfc\xf6\xe4\xdc\xd6\xc4\xf1";
+    const std::string allowed = nameCharacters();
     std::vector<std::pair<std::string, int>> files = {{"data/teams.ini", kTeamCount}};
     for (const NameFile& f : kNameFiles) files.emplace_back(f.path, f.count);
     for (const auto& [path, count] : files) {
@@ -274,6 +290,10 @@ TEST(ShippedWorldData, FilesAreLatin1CrLfWithUniqueNamesTheFontShows) {
             const std::string name = line[1].substr(key.size());
             EXPECT_TRUE(!name.empty() && name.size() <= (teams ? 29u : 20u)) << name;
             EXPECT_EQ(name.find_first_not_of(allowed), std::string::npos) << name;
+            for (char c : name)
+                EXPECT_TRUE(hasGlyph(kSmallFontGlyphs, static_cast<unsigned char>(c)) &&
+                            hasGlyph(kLargeFontGlyphs, static_cast<unsigned char>(c)))
+                    << name << ": no glyph for code " << int(static_cast<unsigned char>(c));
             EXPECT_EQ(name.find('\r'), std::string::npos) << name;
             EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
             if (teams) {

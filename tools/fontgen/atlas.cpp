@@ -43,6 +43,7 @@ bool placeFree(const FontConfig& c, const GlyphImage& g, std::vector<Rect>& used
 
 std::string characterComment(unsigned char ch) {
     if (ch == ' ') return "space";
+    if (ch == '\\') return "backslash";  // would continue the comment onto the next line
     if (ch >= 0x21 && ch < 0x7F) return std::string(1, static_cast<char>(ch));
     char buf[16];
     std::snprintf(buf, sizeof buf, "Latin-1 %02X", ch);

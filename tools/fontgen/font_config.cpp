@@ -43,6 +43,8 @@ bool applyKey(FontConfig& c, const std::string& key, const std::string& value, s
         c.table = value;
     else if (key == "face")
         c.face = value;
+    else if (key == "render" && (value == "mono" || value == "smooth"))
+        c.rendering = value == "mono" ? Rendering::Mono : Rendering::Smooth;
     else if (key == "chars")
         chars = value;
     else if (key == "codes")
@@ -82,17 +84,28 @@ bool applyKey(FontConfig& c, const std::string& key, const std::string& value, s
     return true;
 }
 
+// One code ("E9") or an inclusive range of codes ("C0-D6"), in order.
+bool readCodes(const std::string& word, std::vector<unsigned char>& out) {
+    const auto dash = word.find('-');
+    unsigned char first = 0, last = 0;
+    if (!readCode(word.substr(0, dash), first)) return false;
+    if (dash == std::string::npos)
+        last = first;
+    else if (!readCode(word.substr(dash + 1), last) || last < first)
+        return false;
+    for (int code = first; code <= last; ++code) out.push_back(static_cast<unsigned char>(code));
+    return true;
+}
+
 bool buildCharacters(FontConfig& c, const std::string& chars, const std::string& codes, std::string& error) {
     for (char ch : chars) c.characters.push_back(static_cast<unsigned char>(ch));
     std::istringstream in(codes);
     std::string word;
     while (in >> word) {
-        unsigned char code = 0;
-        if (!readCode(word, code)) {
-            error = "bad character code '" + word + "'";
+        if (!readCodes(word, c.characters)) {
+            error = "bad character code or range '" + word + "'";
             return false;
         }
-        c.characters.push_back(code);
     }
     std::set<unsigned char> seen;
     for (unsigned char ch : c.characters) {

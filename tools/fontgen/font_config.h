@@ -13,9 +13,14 @@ struct FixedCell {
     int advance = 0;
 };
 
+// How FreeType turns outlines into pixels: on or off with the face's full hinting, or shades of
+// alpha with the outlines only moved up or down to whole rows (crisp baselines and x heights).
+enum class Rendering { Mono, Smooth };
+
 struct FontConfig {
     std::string table;  // C++ name of the generated glyph table
     std::string face;   // font file name (the build passes its full path)
+    Rendering rendering = Rendering::Mono;
     int pixelSize = 0;
     int pictureWidth = 0, pictureHeight = 0;
     int lineHeight = 0;
@@ -29,7 +34,8 @@ struct FontConfig {
     std::map<unsigned char, int> fixedAdvances;
 };
 
-// Reads "key = value" lines ('#' starts a comment line). Returns nothing and writes the reason
+// Reads "key = value" lines ('#' starts a comment line). `codes` takes hex codes and ranges
+// ("20-2F"), each character once. Returns nothing and writes the reason
 // into error when a line or a value is malformed or a required key is missing.
 std::optional<FontConfig> parseFontConfig(const std::string& text, std::string& error);
 

@@ -13,7 +13,7 @@ struct GlyphImage {
     unsigned char character = 0;
     int width = 0, height = 0;  // cell size
     int advance = 0;
-    std::vector<std::uint8_t> alpha;  // width x height, 0 or 255
+    std::vector<std::uint8_t> alpha;  // width x height, 0..255 (0 or 255 when rendered mono)
     bool fixedPlace = false;          // the cell must sit at fixedLeft, fixedTop
     int fixedLeft = 0, fixedTop = 0;
 
@@ -37,9 +37,18 @@ public:
 private:
     struct Ink {
         int left = 0, top = 0, width = 0, rows = 0, advance = 0;
-        std::vector<std::uint8_t> on;
+        std::vector<std::uint8_t> alpha;
     };
-    bool renderInk(unsigned code, int pixelSize, Ink& ink);
+    // Renders at pixelSize wide and height64 / 64 pixels high.
+    bool renderInk(const FontConfig& config, unsigned code, int height64, Ink& ink);
+    static void dropBlankTopRows(Ink& ink);
+    static int keepRowsAbove(Ink& ink, int height);
+    static void mergeRows(Ink& ink, int rows);
+    static Ink placeMarkOver(const Ink& mark, const Ink& capital, int gap);
+    // The glyph drawn lower in steps of an eighth of a pixel until it reaches no higher than
+    // rowsAboveBaseline.
+    bool renderLowered(const FontConfig& config, unsigned code, int rowsAboveBaseline, Ink& ink);
+    bool renderBelowCellTop(const FontConfig& config, unsigned char character, Ink& ink);
 
     void* library_ = nullptr;  // FT_Library and FT_Face, kept opaque so callers need no FreeType headers
     void* face_ = nullptr;

@@ -79,26 +79,77 @@ NATIONS = [
 # The last entry takes no part in play: an extra second-division club.
 EXTRA_CLUB = ("Gera Sturmvögel", 10, 1, 2)
 
-ALLOWED = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ '-üöäÜÖÄñ")
+# Names wider than the narrowest box a club name is drawn in (the match's line-up column, 115
+# pixels of the small font), each with the short form the club goes by; the game's text-fit test
+# measures every name.
+SHORT_NAMES = {
+    "Ballfreunde Augsburg": "BF Augsburg",
+    "Ballfreunde Bremen": "BF Bremen",
+    "Ballfreunde Dresden": "BF Dresden",
+    "Regensburg Falken": "Regensburg Uhus",
+    "Gavilanes Alicante": "Garzas Alicante",
+    "Toros de Tarragona": "Toros Tarragona",
+    "Halcones de Girona": "Halcones Girona",
+    "Halcones de Sevilla": "Halcones Sevilla",
+    "Halcones de Granada": "Halcones Granada",
+    "Halcones de Salamanca": "Búhos Salamanca",
+    "Faucons de Nimes": "Faucons Nimes",
+    "Faucons de Rouen": "Faucons Rouen",
+    "Loups de Limoges": "Loups Limoges",
+    "Loups de Toulouse": "Loups Toulouse",
+    "Cercle Azur Nantes": "Azur Nantes",
+    "Cercle Azur Angers": "Azur Angers",
+    "Cercle Azur Orleans": "Azur Orleans",
+    "Faucons de Strasbourg": "Strasbourg Lynx",
+    "Aigles de Montpellier": "Montpellier Lynx",
+    "Amsterdam Reigers": "Amsterdam Uilen",
+    "Eindhoven Wolven": "Eindhoven Vossen",
+    "Maastricht Wolven": "Maastricht Vossen",
+    "Zwaluwen Haarlem": "Uilen Haarlem",
+    "Ooievaars Nijmegen": "Zwanen Nijmegen",
+    "Zwaluwen Deventer": "Uilen Deventer",
+    "Leeuwarden Reigers": "Leeuwarden Uilen",
+    "Ooievaars Dordrecht": "Dordrecht Uilen",
+    "Ooievaars Groningen": "Groningen Uilen",
+    "Zwaluwen Den Bosch": "Uilen Den Bosch",
+    "Capivaras Curitiba": "Antas Curitiba",
+    "Capivaras Joinville": "Antas Joinville",
+    "Tucanos de Recife": "Tucanos Recife",
+    "Tucanos de Vitoria": "Tucanos Vitoria",
+    "Jaguares de Cuiaba": "Jaguares Cuiaba",
+    "Tucanos de Goiania": "Tucanos Goiania",
+    "Sabiás Porto Alegre": "Sabiás P. Alegre",
+    "Jaguares de Fortaleza": "Jaguares Fortaleza",
+    "Tucanos de Sao Paulo": "Tucanos S. Paulo",
+    "Jaguares de Florianopolis": "Jaguares Floripa",
+    "Jaguares de Belo Horizonte": "Jaguares BH",
+    "Araras Rio de Janeiro": "Araras do Rio",
+    "Phoenix Coyotes FC": "Phoenix Coyotes",
+    "Houston Coyotes FC": "Houston Coyotes",
+}
 
-
-def ascii_fold(text):
-    # Letters the small font cannot show are written without their accent.
-    return text.replace("á", "a").replace("é", "e")
+# Both fonts show every Latin-1 letter.
+LETTERS = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") | {
+    chr(c) for c in range(0xC0, 0x100) if c not in (0xD7, 0xF7)}
+ALLOWED = LETTERS | set(" '-.")
 
 
 def clubs():
-    teams = []
+    teams, shortened = [], set()
     for _, code, top, second, cities, patterns in NATIONS:
         assert len(cities) >= len(top) + len(second), code
         fames = top + second
         block = []
         for i, fame in enumerate(fames):
-            name = ascii_fold(patterns[i % len(patterns)].format(c=cities[i]))
+            name = patterns[i % len(patterns)].format(c=cities[i])
+            if name in SHORT_NAMES:
+                shortened.add(name)
+                name = SHORT_NAMES[name]
             block.append((cities[i], (name, fame, code, 1 if i < len(top) else 2)))
         block.sort(key=lambda entry: (entry[1][3], entry[0]))
         teams.extend(team for _, team in block)
     teams.append(EXTRA_CLUB)
+    assert shortened == set(SHORT_NAMES), "every short form stands for a club"
     return teams
 
 

@@ -2,6 +2,7 @@
 // warnings, the days sat out, the other career screens, the injury draw on entry and what the
 // summary shows.
 
+#include "career/career_main_screen.h"
 #include "season/fixtures.h"
 #include "shell/font.h"
 #include "shell/screen_entry.h"
@@ -197,7 +198,7 @@ Image expectedWordPlate(Game& g, HeadlessKit& kit, const char* word) {
     kit.beginFrame(0, 0, 0, 1, true);
     drawPictureSlot(kit, g.pictures, 3, 0, 0, 1);
     kit.setTint(0, 0, 0, 1);
-    drawTextCentred(kit, g.fonts.small, word, 540, 620, 418, 0);
+    drawInPlace(kit, g.fonts, kConditionWordPlace, word);
     return kit.screen();
 }
 

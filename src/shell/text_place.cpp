@@ -1,0 +1,22 @@
+#include "shell/text_place.h"
+
+namespace sh {
+
+const Font& fontOf(const Fonts& fonts, const TextPlace& place) {
+    return place.font == FontSize::Large ? fonts.large : fonts.small;
+}
+
+void drawInPlace(Kit& kit, const Fonts& fonts, const TextPlace& place, std::string_view text) {
+    const Font& font = fontOf(fonts, place);
+    if (place.lineGap != kOneLine) {
+        drawTextBox(kit, font, text, place.left, place.right, place.y, static_cast<int>(place.align), 0, place.lineGap);
+        return;
+    }
+    switch (place.align) {
+        case Align::Left: drawText(kit, font, text, place.left, place.y); break;
+        case Align::Right: drawTextRight(kit, font, text, place.right, place.y); break;
+        case Align::Centre: drawTextCentred(kit, font, text, place.left, place.right, place.y); break;
+    }
+}
+
+}  // namespace sh

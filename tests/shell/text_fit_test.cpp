@@ -1,0 +1,359 @@
+// The text-fit table: every fixed text of every screen with the place it is drawn in. Each text
+// is drawn with the built fonts through the same drawing call the screen makes, and every pixel
+// of its ink must lie inside the place's frame. Texts with values carry the largest the rules, the
+// data or the name field allow. A new screen adds its texts here; a screen that draws but has no
+// rows fails the test.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "career/career_main_screen.h"
+#include "career/new_career.h"
+#include "career/title_screen.h"
+#include "career/training_screen.h"
+#include "season/statistics_screen.h"
+#include "shell/launcher.h"
+#include "shell/popups.h"
+#include "shell/quick_help.h"
+#include "shell/text_entry.h"
+#include "shell/text_layout.h"
+#include "support/play_fixture.h"
+#include "world/codes.h"
+#include "world/world_data.h"
+
+namespace sh {
+namespace {
+
+// The screen is drawn into the middle of a larger canvas, so ink that runs off the screen's
+// edges is still seen.
+constexpr int kMargin = 320;
+constexpr int kScreenWidth = 640, kScreenHeight = 480;
+
+// Two digits, more than any career reaches.
+constexpr int kOldestAge = 99;
+// Counters without a bound of their own are 16-bit.
+const std::vector<int> kCounterExtremes = {-32768, 32767};
+
+struct FitRow {
+    ScreenId screen;
+    std::string what;
+    TextPlace place;
+    std::vector<std::string> texts;
+};
+
+std::string shown(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+std::string describe(const Region& r) {
+    std::ostringstream os;
+    os << '(' << r.left << ',' << r.top << ")-(" << r.right << ',' << r.bottom << ')';
+    return os.str();
+}
+
+bool inside(const Region& ink, const Region& frame) {
+    return ink.left >= frame.left && ink.top >= frame.top && ink.right <= frame.right && ink.bottom <= frame.bottom;
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit.createWindow(kScreenWidth + 2 * kMargin, kScreenHeight + 2 * kMargin, -1, true, "text fit");
+        kit.beginFrame(kMargin, kMargin, 0, 1, true);
+        createFonts(kit, game.fonts);
+        ASSERT_TRUE(game.fonts.small.usable() && game.fonts.large.usable()) << "the built fonts did not load";
+        ASSERT_TRUE(loadWorldData(world, folder.path()));
+    }
+
+    // The smallest rectangle, in screen pixels, that holds every pixel the text inks in its place.
+    // Only a band of rows round the place is read: a text starts there, so ink beyond the frame
+    // shows in the band. The canvas is black but for the last text's ink, wiped first.
+    Region inkOf(const TextPlace& place, const std::string& text) {
+        constexpr int kBand = 48;
+        const int top = std::max(std::min(place.frame.top, place.y) - kBand, -kMargin);
+        const int bottom = std::min(place.frame.bottom + kBand, kScreenHeight + kMargin);
+        kit.fillRect(static_cast<float>(lastInk_.left), static_cast<float>(lastInk_.top),
+                     static_cast<float>(lastInk_.right), static_cast<float>(lastInk_.bottom), 0, 0, 0, 1);
+        kit.setTint(1, 1, 1, 1);
+        drawInPlace(kit, game.fonts, place, text);
+        const Image& canvas = kit.screen();
+        // The cleared colour as the canvas holds it, read where no text reaches: far left.
+        std::vector<std::uint8_t> blackRow;
+        for (int x = 0; x < canvas.width; ++x)
+            blackRow.insert(blackRow.end(), canvas.pixel(0, top + kMargin), canvas.pixel(0, top + kMargin) + 4);
+        Region ink{canvas.width, canvas.height, 0, 0};
+        for (int y = top + kMargin; y < bottom + kMargin; ++y) {
+            const std::uint8_t* row = canvas.pixel(0, y);
+            if (std::memcmp(row, blackRow.data(), blackRow.size()) == 0) continue;
+            for (int x = 0; x < canvas.width; ++x)
+                if (row[4 * x] != 0) {
+                    ink.left = std::min(ink.left, x), ink.top = std::min(ink.top, y);
+                    ink.right = std::max(ink.right, x + 1), ink.bottom = std::max(ink.bottom, y + 1);
+                }
+        }
+        lastInk_ = {ink.left - kMargin, ink.top - kMargin, ink.right - kMargin, ink.bottom - kMargin};
+        return lastInk_;
+    }
+
+    std::vector<std::string> teamNames() const {
+        std::vector<std::string> out;
+        for (int t = 1; t < world.teamCount; ++t)
+            out.push_back(fieldText(world.teams[t].name, sizeof world.teams[t].name));
+        return out;
+    }
+
+    // The widest names the name field takes: for each character, typed until the field refuses
+    // it, then filled up with the widest small-font characters it still takes.
+    std::vector<std::string> longestNames() {
+        std::vector<unsigned char> characters;
+        for (const GlyphRecord* g = kLargeFontGlyphs; g->character; ++g) characters.push_back(g->character);
+        const auto smallAdvance = [](unsigned char c) {
+            const GlyphRecord* g = findGlyph(kSmallFontGlyphs, c);
+            return g ? g->advance : 0;
+        };
+        std::sort(characters.begin(), characters.end(),
+                  [&](unsigned char a, unsigned char b) { return smallAdvance(a) > smallAdvance(b); });
+        std::set<std::string> names;
+        for (unsigned char first : characters) {
+            char buffer[kNameMaxLength + 1] = {};
+            TextEntry entry;
+            const auto typeUntilRefused = [&](unsigned char c) {
+                for (int before = -1; entry.textLength != before;) {
+                    before = entry.textLength;
+                    entry.typed.push_back(static_cast<char>(c));
+                    editText(kit, entry, buffer, game.fonts.large, kNameMaxWidth, kNameMaxLength);
+                }
+            };
+            typeUntilRefused(first);
+            for (unsigned char c : characters) typeUntilRefused(c);
+            names.insert(buffer);
+        }
+        return {names.begin(), names.end()};
+    }
+
+    std::vector<FitRow> table();
+
+    Region lastInk_{};
+    test::GameFolder folder;
+    HeadlessKit kit{folder.path()};
+    World world;
+    Rng rng;
+    Game game{kit, world, rng};
+};
+
+Career careerWithLargestValues() {
+    Career c{};
+    c.attitudeWait = kCounterExtremes.back();
+    c.condition = 100;
+    return c;
+}
+
+std::vector<std::string> numbers(int from, int to) {
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n) out.push_back(std::to_string(n));
+    return out;
+}
+
+template <class F>
+std::vector<std::string> each(const std::vector<std::string>& in, F f) {
+    std::vector<std::string> out;
+    for (const std::string& s : in) out.push_back(f(s));
+    return out;
+}
+
+// Every hint of every screen, its numbers at their largest.
+std::vector<std::string> everyHint(Game& game) {
+    game.state<TrainingState>().activeSlot = kTrainingSlots - 1;
+    game.state<StatisticsState>().dayShown = kRoundCount - 1;
+    std::vector<std::string> out;
+    for (int id = 0; id < kScreenIdCount; ++id) {
+        const auto hints = listQuickHelp(game, static_cast<ScreenId>(id));
+        out.insert(out.end(), hints.begin(), hints.end());
+    }
+    return out;
+}
+
+std::vector<FitRow> TextFit::table() {
+    const Career largest = careerWithLargestValues();
+    std::vector<std::string> popupTitles, popupTexts;
+    for (int id = 1; id <= kPopupCount; ++id) {
+        const PopupText p = popupText(static_cast<PopupId>(id), largest);
+        popupTitles.push_back(p.title);
+        popupTexts.push_back(p.text);
+    }
+    std::vector<std::string> hints, skillTitles, skillTexts, nations{kNoNationText}, conditionWords;
+    for (int item = 0; item <= 5; ++item) hints.push_back(launcherHint(item));
+    for (const SkillHelp& h : kSkillHelp) skillTitles.push_back(h.title), skillTexts.push_back(h.text);
+    for (const char* n : kNationNames) nations.push_back(n);
+    for (int c = 0; c <= 100; ++c) conditionWords.push_back(conditionWord(c));
+    std::vector<std::string> counters;
+    for (int n : kCounterExtremes) counters.push_back(std::to_string(n));
+
+    const std::vector<std::string> teams = teamNames();
+    const std::vector<std::string> names = longestNames();
+    std::vector<std::string> teamLines;
+    for (int t = 1; t < world.teamCount; ++t) teamLines.push_back(teamLine(world.teams[t]));
+    const auto keeperLines = each(names, [](const std::string& name) {
+        Career c{};
+        setFieldText(c.name, sizeof c.name, name);
+        c.age = kOldestAge;
+        return keeperLine(c);
+    });
+
+    std::vector<FitRow> rows = {
+        {ScreenId::Launcher, "launcher: depth label", kDepthLabelPlace, {kDepthLabel}},
+        {ScreenId::Launcher, "launcher: full-screen label", kFullScreenLabelPlace, {kFullScreenLabel}},
+        {ScreenId::Launcher, "launcher: hint", kLauncherHintPlace, hints},
+        {ScreenId::Launcher, "launcher: note", kLauncherNotePlace, {kLauncherNote}},
+        {ScreenId::Title, "title menu: credits", kCreditsPlace, {kCreditsText}},
+        {ScreenId::Title, "keeper creation: skill help title", kSkillHelpTitlePlace, skillTitles},
+        {ScreenId::Title, "keeper creation: skill help", kSkillHelpTextPlace, skillTexts},
+        {ScreenId::Title, "keeper creation: points left", kPointsLeftPlace, numbers(0, kStartSkillPoints)},
+        {ScreenId::Title, "name and club: name field", kNamePlace, names},
+        {ScreenId::Title, "name and club: nation", kNationPlace, nations},
+        {ScreenId::Title, "name and club: note", kStartNotePlace, {kStartNote}},
+        {ScreenId::CareerMain, "career main: keeper", kKeeperLinePlace, keeperLines},
+        {ScreenId::CareerMain, "career main: team", kTeamLinePlace, teamLines},
+        {ScreenId::CareerMain, "career main: prestige points", kPrestigeNumberPlace, counters},
+        {ScreenId::CareerMain, "career main: prestige label", kPrestigeLabelPlace, {kPrestigeLabel}},
+        {ScreenId::CareerMain, "career main: training points", kTrainingNumberPlace, counters},
+        {ScreenId::CareerMain, "career main: training label", kTrainingLabelPlace, {kTrainingLabel}},
+        {ScreenId::CareerMain, "career main: ranking", kRankingPlace, {rankingLine(kFirstOutfieldPlayer)}},
+        {ScreenId::CareerMain,
+         "career main: league day",
+         kLeagueDayPlace,
+         {leagueDayLine(false, kRoundCount - 1), leagueDayLine(true, 0)}},
+        {ScreenId::CareerMain, "career main: condition", kConditionWordPlace, conditionWords},
+        {ScreenId::None, "message window: title", kPopupTitlePlace, popupTitles},
+        {ScreenId::None, "message window: text", kPopupTextPlace, popupTexts},
+        {ScreenId::None, "quick help", kQuickHelpPlace, everyHint(game)},
+        // The club-name boxes of screens still to come: the match's line-up column and the
+        // fixtures page. Those screens replace these rows with their own places.
+        {ScreenId::Match, "match: line-up name column", lineIn({0, 0, 115, 20}, 4, Align::Left), teams},
+        {ScreenId::Statistics, "statistics: fixtures page", lineIn({0, 0, 130, 20}, 4, Align::Left), teams},
+    };
+    for (int r : {0, kStartListRows - 1})
+        rows.push_back({ScreenId::Title, "name and club: start list row " + std::to_string(r), clubRowPlace(r), teams});
+    return rows;
+}
+
+TEST_F(TextFit, EveryTextOfEveryScreenLiesInsideItsFrame) {
+    for (const FitRow& row : table()) {
+        ASSERT_FALSE(row.texts.empty()) << row.what;
+        const Font& font = fontOf(game.fonts, row.place);
+        for (const std::string& text : row.texts) {
+            for (char c : text)
+                EXPECT_TRUE(c == '\n' || findGlyph(font.glyphs, static_cast<unsigned char>(c)))
+                    << row.what << ": no glyph for code " << int(static_cast<unsigned char>(c)) << " in \""
+                    << shown(text) << '"';
+            const Region ink = inkOf(row.place, text);
+            EXPECT_TRUE(inside(ink, row.place.frame)) << row.what << ": \"" << shown(text) << "\" inks "
+                                                      << describe(ink) << " outside " << describe(row.place.frame);
+        }
+    }
+}
+
+// A screen that draws texts needs rows; the launcher and the message windows count for the
+// shell, the screens still to come for the boxes they will give club names.
+TEST_F(TextFit, TheTableHasRowsForEveryScreenThatDraws) {
+    std::set<ScreenId> inTable;
+    for (const FitRow& row : table()) inTable.insert(row.screen);
+    for (int id = 1; id < kScreenIdCount; ++id) {
+        const ScreenHandlers* h = handlersFor(game.screens, static_cast<ScreenId>(id));
+        if (h && h->draw) EXPECT_TRUE(inTable.count(static_cast<ScreenId>(id))) << "screen " << id << " draws";
+    }
+    EXPECT_TRUE(inTable.count(ScreenId::Launcher));
+}
+
+TEST_F(TextFit, InkOffTheScreenIsSeen) {
+    const TextPlace bar = kQuickHelpPlace;
+    const Region ink = inkOf(bar, std::string(60, 'W'));
+    EXPECT_LT(ink.left, 0) << "a line wider than the screen starts left of it";
+    EXPECT_FALSE(inside(ink, bar.frame));
+}
+
+// The field takes no letter that would push the caret past its frame, and never more than its
+// length allows.
+TEST_F(TextFit, NameFieldStopsTakingLettersAtItsFrame) {
+    const struct {
+        char letter;
+        bool widthBinds;
+    } cases[] = {{'W', true}, {'i', false}};
+    for (const auto& c : cases) {
+        char buffer[kNameMaxLength + 1] = {};
+        TextEntry entry;
+        for (int i = 0; i < 40; ++i) {
+            entry.typed.push_back(c.letter);
+            editText(kit, entry, buffer, game.fonts.large, kNameMaxWidth, kNameMaxLength);
+        }
+        const int width = textWidth(game.fonts.large, buffer);
+        EXPECT_LE(kNamePlace.left + width + kCaretWidth, kNameFrame.right) << c.letter;
+        if (c.widthBinds) {
+            EXPECT_LT(entry.textLength, kNameMaxLength) << c.letter;
+            EXPECT_GT(kNamePlace.left + width + findGlyph(kLargeFontGlyphs, c.letter)->advance + kCaretWidth,
+                      kNameFrame.right)
+                << "one more " << c.letter << " would not fit";
+        } else {
+            EXPECT_EQ(entry.textLength, kNameMaxLength) << c.letter;
+        }
+    }
+}
+
+// Laid out with the game's wrap, a wrapped text shows every character it holds but the blanks
+// where lines were cut, in order; no line after the first starts with a blank and none is wider
+// than its span.
+TEST_F(TextFit, WrappedTextsKeepEveryMarkAndStartNoLineWithABlank) {
+    const auto withoutBlanks = [](std::string_view s) {
+        std::string out;
+        for (char c : s)
+            if (c != ' ' && c != '\n' && c != '\r') out += c;
+        return out;
+    };
+    for (const FitRow& row : table()) {
+        if (row.place.lineGap == kOneLine) continue;
+        const GlyphRecord* glyphs = fontOf(game.fonts, row.place).glyphs;
+        for (const std::string& text : row.texts) {
+            const TextBoxLayout layout = layoutTextBox(glyphs, text, row.place.left, row.place.right, row.place.y,
+                                                       static_cast<int>(row.place.align), 0, row.place.lineGap);
+            std::string drawn;
+            for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+                const std::string_view line =
+                    std::string_view(text).substr(layout.lines[i].start, layout.lines[i].count);
+                if (i > 0) EXPECT_FALSE(!line.empty() && line.front() == ' ') << row.what << ": \"" << line << '"';
+                EXPECT_LE(measureText(glyphs, line, 0), row.place.right - row.place.left) << row.what << ": " << line;
+                drawn += withoutBlanks(line);
+            }
+            EXPECT_EQ(drawn, withoutBlanks(text)) << row.what;
+        }
+    }
+}
+
+// The message windows where the last line fell out of the frame or lost its full stop.
+TEST_F(TextFit, HelpWindowsEndOnTheirLastSentence) {
+    const struct {
+        PopupId id;
+        const char* lastLine;
+    } cases[] = {{PopupId::Tutorial, "Click to close this window."}, {PopupId::TrainingHelp, "health."}};
+    for (const auto& c : cases) {
+        const std::string text = popupText(c.id, Career{}).text;
+        const TextBoxLayout layout = layoutTextBox(kSmallFontGlyphs, text, kPopupTextPlace.left, kPopupTextPlace.right,
+                                                   kPopupTextPlace.y, 0, 0, kPopupTextPlace.lineGap);
+        ASSERT_FALSE(layout.lines.empty());
+        const TextBoxLine& last = layout.lines.back();
+        const std::string line = text.substr(last.start, last.count);
+        EXPECT_TRUE(line.ends_with(c.lastLine)) << line;
+        EXPECT_TRUE(inside(inkOf(kPopupTextPlace, text), kPopupTextPlace.frame)) << c.lastLine;
+    }
+}
+
+}  // namespace
+}  // namespace sh
