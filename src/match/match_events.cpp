@@ -13,6 +13,14 @@ namespace {
 constexpr int kLastPickedRow = 16;  // rows 0..16 hold the eleven and six substitutes
 constexpr int kBenchRows = 6;
 
+constexpr const char* kEventTexts[] = {
+    "The referee shows the red card to %s! He's suspended from the match!",
+    "The referee shows the yellow card to %s He's booked.",
+    "%s is injured! %s is going to take his place.",
+    "%s takes the place of %s who is substituted.",
+    "The referee assign a penalty! %s will take it ... and he scores!",
+};
+
 struct Side {
     LineupEntry* lineup;
     i16& subs;
@@ -115,10 +123,10 @@ bool booking(World& world, Rng& rng, Side side, int roll, MatchNews& news) {
         Player& p = world.players[row.player];
         p.squadStatus = Substitute;
         add16(p.suspension, 1);
-        news.say(format("The referee shows the red card to %s! He's suspended from the match!", name));
+        news.say(format(kEventTexts[0], name));
         return true;
     }
-    news.say(format("The referee shows the yellow card to %s He's booked.", name));
+    news.say(format(kEventTexts[1], name));
     return false;
 }
 
@@ -133,8 +141,7 @@ bool injury(World& world, Rng& rng, Side side, int roll, MatchNews& news) {
     if (!anyRow(world, side.lineup, kFirstSubstituteRow, kBenchRows, benchOutfield)) return false;
     LineupEntry& on = side.lineup[drawRow(world, rng, side.lineup, kFirstSubstituteRow, kBenchRows, benchOutfield)];
     substitute(world, hurt, on);
-    news.say(
-        format("%s is injured! %s is going to take his place.", nameOf(world, hurt.player), nameOf(world, on.player)));
+    news.say(format(kEventTexts[2], nameOf(world, hurt.player), nameOf(world, on.player)));
     add16(side.subs, 1);
     return true;
 }
@@ -147,8 +154,7 @@ bool tacticalSubstitution(World& world, Rng& rng, Side side, int minute, MatchNe
     LineupEntry& off = side.lineup[drawRow(world, rng, side.lineup, 0, kFirstSubstituteRow, tacticalOff)];
     LineupEntry& on = side.lineup[drawRow(world, rng, side.lineup, kFirstSubstituteRow, kBenchRows, tacticalOn)];
     substitute(world, off, on);
-    news.say(
-        format("%s takes the place of %s who is substituted.", nameOf(world, on.player), nameOf(world, off.player)));
+    news.say(format(kEventTexts[3], nameOf(world, on.player), nameOf(world, off.player)));
     add16(side.subs, 1);
     return true;
 }
@@ -210,7 +216,7 @@ void userGoal(World& world, Rng& rng, Side user, Side opponent, MatchNews& news)
         case 3: news.say(format(kGoalTexts[3], name, theirs)); break;
         default: news.say(format(kGoalTexts[4], ours, name)); break;
     }
-    if (rng.below(99) > 95) news.say(format("The referee assign a penalty! %s will take it ... and he scores!", name));
+    if (rng.below(99) > 95) news.say(format(kEventTexts[4], name));
 }
 
 constexpr const char* kHomeShotTexts[6] = {
@@ -262,6 +268,13 @@ void attack(World& world, Rng& rng, MatchState& match, MatchNews& news) {
 }
 
 }  // namespace
+
+std::vector<std::string> eventTextTemplates() {
+    std::vector<std::string> out(std::begin(kEventTexts), std::end(kEventTexts));
+    for (const char* const* table : {kGoalTexts, kHomeShotTexts, kAwayShotTexts})
+        for (int i = 0; i < (table == kGoalTexts ? 5 : 6); ++i) out.push_back(table[i]);
+    return out;
+}
 
 void eventRound(World& world, Rng& rng, MatchState& match, MatchNews& news) {
     for (Side side : {homeSide(match), awaySide(match)}) {

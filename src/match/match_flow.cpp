@@ -17,6 +17,11 @@ const char* const kMatchHelpText =
 
 namespace {
 
+constexpr const char* kKickOffText = "The match between %s and %s starts!";
+constexpr const char* kHalfTimeText =
+    "It's the end of the first half.\nClick on the button below again to restart the match.";
+constexpr const char* kFullTimeText = "The referee whistles and the match has ended.";
+
 constexpr i16 kBestRating = 10, kWorstRating = 3, kScorerRating = 6;
 constexpr int kFirstHalfMinutes = 45, kLastSeasonRating = 10, kFirstSeasonRating = 2;
 constexpr int kRankedForBonus = 50;
@@ -87,6 +92,8 @@ void updateSeasonStats(World& world, const MatchState& m) {
 
 }  // namespace
 
+std::vector<std::string> flowTextTemplates() { return {kMatchHelpText, kKickOffText, kHalfTimeText, kFullTimeText}; }
+
 bool userPlaysAtHome(const World& world, const MatchState& match) { return match.homeTeam == world.career.team; }
 
 LineupEntry* userLineup(const World& world, MatchState& match) {
@@ -132,14 +139,14 @@ ClockStep runClock(World& world, Rng& rng, MatchState& m, MatchNews& news, std::
     if (m.minute == 1) {
         m.addedTime = static_cast<i16>(rng.below(4));
         char text[256];
-        std::snprintf(text, sizeof text, "The match between %s and %s starts!", teamName(world, m.homeTeam).c_str(),
+        std::snprintf(text, sizeof text, kKickOffText, teamName(world, m.homeTeam).c_str(),
                       teamName(world, m.awayTeam).c_str());
         news.say(text);
     }
     if (m.minute > m.addedTime + kFirstHalfMinutes - 1 && m.half == FirstHalf) {
         m.shotKind = NoShot;
         m.speed = SpeedStopped;
-        news.say("It's the end of the first half.\nClick on the button below again to restart the match.");
+        news.say(kHalfTimeText);
         m.addedTime = static_cast<i16>(rng.below(4));
         m.half = SecondHalf;
         m.minute = kFirstHalfMinutes;
@@ -147,7 +154,7 @@ ClockStep runClock(World& world, Rng& rng, MatchState& m, MatchNews& news, std::
     }
     if (m.minute > m.addedTime + 2 * kFirstHalfMinutes - 1 && m.half == SecondHalf) {
         m.speed = SpeedStopped;
-        news.say("The referee whistles and the match has ended.");
+        news.say(kFullTimeText);
         m.addedTime = 0;
         m.half = MatchFinished;
         return ClockStep::FullTime;

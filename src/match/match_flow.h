@@ -4,6 +4,8 @@
 // books the result and plays the rest of the league day.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "career/career_session.h"
 #include "match/match_state.h"
@@ -14,6 +16,9 @@ namespace sh {
 
 // The help shown before kick-off.
 extern const char* const kMatchHelpText;
+
+// Every line the clock writes (kick-off, half time, full time) and the help, %s still in.
+std::vector<std::string> flowTextTemplates();
 
 // Fills the match of the user's team on today's league day: line-ups, goal limits, referee
 // strictness, score and clock at zero, the help text. Draws four goal-limit and two card numbers.

@@ -4,6 +4,7 @@
 // match or his world ranking, alternating on the screen.
 
 #include <string>
+#include <vector>
 
 #include "world/world.h"
 
@@ -27,5 +28,8 @@ std::string reportResultText(World& world, int userResult, int matchRating);
 
 // The news page: the last of its conditions that holds wins; empty when none holds.
 std::string reportNewsText(const World& world);
+
+// Every text of the report, its %s and %d still in (for the text-fit table).
+std::vector<std::string> reportTextTemplates();
 
 }  // namespace sh

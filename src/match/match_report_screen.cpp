@@ -5,6 +5,7 @@
 
 #include "match/match_flow.h"
 #include "match/match_report.h"
+#include "match/match_screen.h"
 #include "shell/input.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
@@ -22,17 +23,16 @@ int userMatchRating(Game& game) { return userLineup(game.world, game.session.mat
 
 void drawReport(Game& game) {
     Kit& kit = game.kit;
-    const Font& small = game.fonts.small;
-    drawPictureSlot(kit, game.pictures, kTvPicture, 64, 40, 1);
+    drawPictureSlot(kit, game.pictures, kTvPicture, kTvX, kTvY, 1);
     TextEntry& page = game.shell.text;  // the page flag is the shared blink, not reset on entry
     updateBlink(page, kit.nowMs(), kPageMs);
-    drawTextCentred(kit, small, "CLICK MOUSE TO SKIP", 0, 640, 423);
+    drawInPlace(kit, game.fonts, kReportSkipPlace, kReportSkipText);
     std::string text = reportResultText(game.world, game.session.day.userResult, userMatchRating(game));
     if (page.caretVisible) {
         const std::string news = reportNewsText(game.world);
         if (!news.empty()) text = news;
     }
-    drawTextBox(kit, small, text, 120, 520, 320, 0, 0, 4);
+    drawInPlace(kit, game.fonts, kReportTextPlace, text);
 }
 
 void reportInput(Game& game) { leaveOnClick(game, ScreenId::CareerMain); }

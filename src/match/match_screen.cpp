@@ -8,6 +8,7 @@
 #include "match/arcade_save.h"
 #include "match/match_flow.h"
 #include "match/match_input.h"
+#include "match/match_screen.h"
 #include "match/match_state.h"
 #include "match/saves.h"
 #include "shell/input.h"
@@ -87,8 +88,8 @@ void drawScoreLine(Game& game, const MatchState& m) {
     const Font& large = game.fonts.large;
     drawNumberCentred(kit, large, m.homeGoals, 0, 40, 20);
     drawNumberCentred(kit, large, m.awayGoals, 600, 640, 20);
-    drawTextCentred(kit, large, teamName(game.world, m.homeTeam), 0, 320, 20);
-    drawTextCentred(kit, large, teamName(game.world, m.awayTeam), 320, 640, 20);
+    drawInPlace(kit, game.fonts, kHomeNamePlace, teamName(game.world, m.homeTeam));
+    drawInPlace(kit, game.fonts, kAwayNamePlace, teamName(game.world, m.awayTeam));
     drawTextCentred(kit, large, "VS", 300, 335, 17);
 }
 
@@ -121,7 +122,8 @@ void drawLineupRow(Game& game, const LineupEntry& row, int x, int y) {
     drawNumberRight(kit, small, p.shirtNumber, x - 1, y + 15);
     const std::string name = row.player == 0 ? fieldText(game.world.career.name, sizeof game.world.career.name)
                                              : playerDisplayName(game.world, row.player);
-    drawText(kit, small, name, x + 5, y + 15);
+    const TextPlace namePlace = lineupNamePlace(x, y);
+    drawInPlace(kit, game.fonts, namePlace, fittingStart(game.fonts, namePlace, name));
     kit.setTint(1, 1, 1, 0.8f);
     drawNumberCentred(kit, small, row.goals, x + 131, x + 140, y + 15);
     drawNumberCentred(kit, small, row.cards < SentOffDirectly ? row.cards : 0, x + 154, x + 161, y + 15);
@@ -161,14 +163,11 @@ std::string formatted(const char* text, const std::string& name, int value) {
 // The goal or save picture, the points lost or gained and the caption strip of the band.
 void drawOutcome(Game& game, const MatchState& m) {
     Kit& kit = game.kit;
-    const Font& small = game.fonts.small;
     blitSheet(game, m.lastShotWasGoal ? regions::X_OUTG : regions::X_OUTS, 187, 129);
     kit.setTint(0, 0, 0, 1);
-    drawTextCentred(
-        kit, small,
-        formatted(m.lastShotWasGoal ? "Prestige Points Lost %d" : "Prestige Points Gained %d", m.prestigeChange), 0,
-        640, 317);
-    drawTextCentred(kit, small, formatted("Actual Prestige Points %d", game.world.career.prestigePoints), 0, 640, 331);
+    drawInPlace(kit, game.fonts, panelLine(317),
+                formatted(m.lastShotWasGoal ? kPointsLostText : kPointsGainedText, m.prestigeChange));
+    drawInPlace(kit, game.fonts, panelLine(331), formatted(kActualPointsText, game.world.career.prestigePoints));
     kit.setTint(1, 1, 1, 1);
     if (m.saveDifficulty >= 75) return;
     const Region first = m.lastShotWasGoal ? regions::X_CAPG0 : regions::X_CAPS0;
@@ -180,28 +179,25 @@ void drawOutcome(Game& game, const MatchState& m) {
 
 void drawStrategicChoice(Game& game, const MatchState& m) {
     Kit& kit = game.kit;
-    const Font& small = game.fonts.small;
     blitSheet(game, regions::X_STYLES, 177, 148);
     const Player& shooter = game.world.players[m.shooter];
     const bool header = m.shotKind == CornerKick;
-    drawTextCentred(kit, small,
-                    formatted(header ? "Opponent: %s heading skill %d" : "Opponent: %s shooting skill %d",
-                              playerDisplayName(game.world, m.shooter), header ? shooter.heading : shooter.shooting),
-                    0, 640, 110);
-    drawTextCentred(kit, small, "Select your saving style for this shot", 0, 640, 130);
+    drawInPlace(kit, game.fonts, panelLine(110),
+                formatted(header ? kOpponentHeadingText : kOpponentShootingText,
+                          playerDisplayName(game.world, m.shooter), header ? shooter.heading : shooter.shooting));
+    drawInPlace(kit, game.fonts, panelLine(130), kChooseStyleText);
     for (int i = 0; i < kSaveOptions; ++i)
-        drawText(kit, small, formatted("Save Difficulty: %d%%", shownOptionDifficulty(m.saveDifficulty, i + 1)), 260,
-                 195 + 60 * i);
+        drawInPlace(kit, game.fonts, optionPlace(i),
+                    formatted(kOptionText, shownOptionDifficulty(m.saveDifficulty, i + 1)));
 }
 
 void drawStrategicSave(Game& game, MatchState& m) {
-    blitSheet(game, regions::X_PANEL, 120, 100);
+    blitSheet(game, regions::X_PANEL, kSavePanelX, kSavePanelY);
     if (m.savePhase == SaveSetUp) setUpStrategicSave(game.world, game.rng, m);
     if (m.savePhase == SaveChoosing) {
         drawStrategicChoice(game, m);
     } else if (m.savePhase == SaveResult) {
-        if (game.shell.text.caretVisible)
-            drawTextCentred(game.kit, game.fonts.small, "Press Mouse To Continue", 0, 640, 114);
+        if (game.shell.text.caretVisible) drawInPlace(game.kit, game.fonts, panelLine(114), kPressMouseText);
         drawOutcome(game, m);
     }
 }
@@ -220,28 +216,25 @@ void drawBall(Game& game, const MatchState& m) {
 void drawShooterLines(Game& game, const MatchState& m) {
     const Player& shooter = game.world.players[m.shooter];
     const bool header = m.shotKind == CornerKick;
-    const Font& small = game.fonts.small;
-    drawTextCentred(game.kit, small,
-                    formatted(header ? "%s heading skill %d" : "%s shooting skill %d",
-                              playerDisplayName(game.world, m.shooter), header ? shooter.heading : shooter.shooting),
-                    0, 640, 110);
-    drawTextCentred(game.kit, small, formatted("Save Difficulty: %d%%", m.saveDifficulty), 0, 640, 130);
+    drawInPlace(game.kit, game.fonts, panelLine(110),
+                formatted(header ? kShooterHeadingText : kShooterShootingText, playerDisplayName(game.world, m.shooter),
+                          header ? shooter.heading : shooter.shooting));
+    drawInPlace(game.kit, game.fonts, panelLine(130), formatted(kOptionText, m.saveDifficulty));
 }
 
 constexpr Region kShotPictures[] = {regions::X_SHOT1, regions::X_SHOT2, regions::X_SHOT3,
                                     regions::X_SHOT4, regions::X_SHOT5, regions::X_SHOT6};
 
 void drawArcadeIntro(Game& game, const MatchState& m) {
-    const Font& small = game.fonts.small;
     blitSheet(game, regions::X_INTRO, 218, 149);
-    drawTextCentred(game.kit, small, "Remember that the gloves' speed depends on your", 0, 640, 110);
-    drawTextCentred(game.kit, small, "skills, if they're high you'll move faster.", 0, 640, 130);
-    if (game.shell.text.caretVisible) drawTextCentred(game.kit, small, "Press Mouse To Continue", 0, 640, 360);
+    drawInPlace(game.kit, game.fonts, panelLine(110), kGlovesHintText[0]);
+    drawInPlace(game.kit, game.fonts, panelLine(130), kGlovesHintText[1]);
+    if (game.shell.text.caretVisible) drawInPlace(game.kit, game.fonts, panelLine(360), kPressMouseText);
     if (m.shotKind >= CounterAttack && m.shotKind <= Penalty) blitSheet(game, kShotPictures[m.shotKind - 1], 232, 161);
 }
 
 void drawAccuracy(Game& game, const MatchState& m, int y) {
-    drawTextCentred(game.kit, game.fonts.small, formatted("Arcade Save Accuracy %d%%", arcadeAccuracy(m)), 0, 640, y);
+    drawInPlace(game.kit, game.fonts, panelLine(y), formatted(kAccuracyText, arcadeAccuracy(m)));
 }
 
 void drawArcadeSave(Game& game, MatchState& m) {
@@ -250,7 +243,7 @@ void drawArcadeSave(Game& game, MatchState& m) {
     const ArcadeFrame frame = arcadeFrame(game.world, game.rng, m, news, s.pointerX, s.pointerY, game.kit.nowMs(),
                                           game.shell.tickStamp, s.prefs.difficulty);
     showNews(game, news);
-    blitSheet(game, regions::X_PANEL, 120, 100);
+    blitSheet(game, regions::X_PANEL, kSavePanelX, kSavePanelY);
     switch (frame.phase) {
         case ArcadeIntro: drawArcadeIntro(game, m); break;
         case ArcadePlacing:
@@ -274,8 +267,7 @@ void drawArcadeSave(Game& game, MatchState& m) {
             drawAccuracy(game, m, 120);
             break;
         default:
-            if (game.shell.text.caretVisible)
-                drawTextCentred(game.kit, game.fonts.small, "Press Mouse To Continue", 0, 640, 114);
+            if (game.shell.text.caretVisible) drawInPlace(game.kit, game.fonts, panelLine(114), kPressMouseText);
             drawOutcome(game, m);
             game.kit.setTint(0, 0, 0, 1);
             drawAccuracy(game, m, 136);
@@ -330,7 +322,7 @@ void drawMatch(Game& game) {
     if (m.shotKind != NoShot && m.half != MatchFinished) runSaveScreen(game, m);
     game.shell.layout.itemCount = static_cast<std::int16_t>(matchItemCount(m, arcadeMode(game)));
     if (m.half == MatchFinished) blitSheet(game, regions::X_FBAR, 132, 448);
-    drawTextBox(kit, game.fonts.small, game.shell.messageText, 25, 605, 400, 0, 0, 4);
+    drawInPlace(kit, game.fonts, kCommentaryPlace, game.shell.messageText);
     drawHoverHighlight(game);
 }
 

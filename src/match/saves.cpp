@@ -102,6 +102,19 @@ int prestigeAfterGoal(int prestige, int band, SaveMode mode) {
 
 }  // namespace
 
+constexpr const char* kInstantGoalText = "You've taken a goal. \nPrestige Points Lost %d";
+constexpr const char* kInstantSaveText = "You've made a save. \nPrestige Points Gained %d";
+
+std::vector<std::string> saveTextTemplates() {
+    std::vector<std::string> out = {kInstantGoalText, kInstantSaveText};
+    for (const Commentary* c : {&kGoalCommentary, &kSaveCommentary}) {
+        out.push_back(c->any);
+        out.insert(out.end(), std::begin(c->seriesA), std::end(c->seriesA));
+        out.insert(out.end(), std::begin(c->seriesB), std::end(c->seriesB));
+    }
+    return out;
+}
+
 int prestigeBand(int saveDifficulty) { return std::max(saveDifficulty / kBandWidth, 0); }
 
 int shownOptionDifficulty(int saveDifficulty, int option) { return std::max(saveDifficulty - 10 * option, 5); }
@@ -165,10 +178,10 @@ void resolveInstantSave(World& world, Rng& rng, MatchState& m, MatchNews& news, 
     const int value = instantKeeperValue(world.career, m.shotKind);
     if (m.saveDifficulty + 45 * difficulty > value || rng.below(100) < 25) {
         concedeGoal(world, m, news, SaveMode::Instant);
-        news.say(format("You've taken a goal. \nPrestige Points Lost %d", m.prestigeChange));
+        news.say(format(kInstantGoalText, m.prestigeChange));
     } else {
         makeSave(world, m, news);
-        news.say(format("You've made a save. \nPrestige Points Gained %d", m.prestigeChange));
+        news.say(format(kInstantSaveText, m.prestigeChange));
     }
     m.shotKind = NoShot;
 }

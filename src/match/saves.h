@@ -3,6 +3,9 @@
 // the instant rule, and (with its own screen) the arcade save — and what they share: the
 // bookkeeping of a goal conceded and of a save made.
 
+#include <string>
+#include <vector>
+
 #include "match/match_state.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -33,5 +36,8 @@ void resolveInstantSave(World& world, Rng& rng, MatchState& match, MatchNews& ne
 // The bookkeeping of a goal conceded and of a save made, for every mode.
 void concedeGoal(World& world, MatchState& match, MatchNews& news, SaveMode mode);
 void makeSave(World& world, MatchState& match, MatchNews& news);
+
+// Every commentary line the saves write, its %s and %d still in (for the text-fit table).
+std::vector<std::string> saveTextTemplates();
 
 }  // namespace sh

@@ -19,4 +19,12 @@ void drawInPlace(Kit& kit, const Fonts& fonts, const TextPlace& place, std::stri
     }
 }
 
+std::string_view fittingStart(const Fonts& fonts, const TextPlace& place, std::string_view text) {
+    const Font& font = fontOf(fonts, place);
+    std::size_t n = text.size();
+    // A glyph's ink may reach a pixel past its advance.
+    while (n > 0 && textWidth(font, text.substr(0, n)) + 2 > place.right - place.left) --n;
+    return text.substr(0, n);
+}
+
 }  // namespace sh

@@ -58,4 +58,8 @@ const Font& fontOf(const Fonts& fonts, const TextPlace& place);
 // (drawTextBox) when the place has a line gap.
 void drawInPlace(Kit& kit, const Fonts& fonts, const TextPlace& place, std::string_view text);
 
+// The longest start of a one-line text that fits between the place's left and right: a name
+// longer than its column is cut rather than drawn over the next one.
+std::string_view fittingStart(const Fonts& fonts, const TextPlace& place, std::string_view text);
+
 }  // namespace sh

@@ -18,6 +18,11 @@
 #include "career/new_career.h"
 #include "career/title_screen.h"
 #include "career/training_screen.h"
+#include "match/match_events.h"
+#include "match/match_flow.h"
+#include "match/match_report.h"
+#include "match/match_screen.h"
+#include "match/saves.h"
 #include "season/statistics_screen.h"
 #include "shell/launcher.h"
 #include "shell/popups.h"
@@ -152,7 +157,7 @@ protected:
 
 Career careerWithLargestValues() {
     Career c{};
-    c.attitudeWait = kCounterExtremes.back();
+    c.attitudeWait = static_cast<i16>(kCounterExtremes.back());
     c.condition = 100;
     return c;
 }
@@ -182,6 +187,25 @@ std::vector<std::string> everyHint(Game& game) {
     return out;
 }
 
+// Every %s of a template takes `name` and every %d the widest 16-bit number, so a text that fits
+// here fits with any names and values the game can put in.
+std::string filled(const std::string& format, const std::string& name) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char c = format[++i];
+            out += c == 's' ? name : c == 'd' ? std::string("-32768") : std::string(1, c);
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> filledAll(const std::vector<std::string>& formats, const std::string& name) {
+    return each(formats, [&](const std::string& f) { return filled(f, name); });
+}
+
 std::vector<FitRow> TextFit::table() {
     const Career largest = careerWithLargestValues();
     std::vector<std::string> popupTitles, popupTexts;
@@ -208,6 +232,29 @@ std::vector<FitRow> TextFit::table() {
         c.age = kOldestAge;
         return keeperLine(c);
     });
+
+    // The widest name a match text can hold: a club, a player as the line-ups show him ("Surname
+    // F." with the widest pool surname) or the keeper's name as the field takes it.
+    std::vector<std::string> players;
+    for (int i = 1; i <= world.surnameCount; ++i)
+        players.push_back(fieldText(world.surnames[i].text, sizeof world.surnames[i].text) + " W.");
+    std::vector<std::string> candidates = teams;
+    candidates.insert(candidates.end(), players.begin(), players.end());
+    candidates.insert(candidates.end(), names.begin(), names.end());
+    const auto widestOf = [&](const std::vector<std::string>& list) {
+        return *std::max_element(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+            return textWidth(game.fonts.small, a) < textWidth(game.fonts.small, b);
+        });
+    };
+    const std::string widest = widestOf(candidates), widestPlayer = widestOf(players);
+    std::vector<std::string> commentary = eventTextTemplates();
+    for (const auto& more : {saveTextTemplates(), flowTextTemplates()})
+        commentary.insert(commentary.end(), more.begin(), more.end());
+    const std::vector<std::string> panelTexts =
+        filledAll({kOpponentShootingText, kOpponentHeadingText, kChooseStyleText, kPressMouseText, kPointsLostText,
+                   kPointsGainedText, kActualPointsText, kGlovesHintText[0], kGlovesHintText[1], kShooterShootingText,
+                   kShooterHeadingText, kOptionText, kAccuracyText},
+                  widestPlayer);  // the panel names the shooter
 
     std::vector<FitRow> rows = {
         {ScreenId::Launcher, "launcher: depth label", kDepthLabelPlace, {kDepthLabel}},
@@ -236,13 +283,24 @@ std::vector<FitRow> TextFit::table() {
         {ScreenId::None, "message window: title", kPopupTitlePlace, popupTitles},
         {ScreenId::None, "message window: text", kPopupTextPlace, popupTexts},
         {ScreenId::None, "quick help", kQuickHelpPlace, everyHint(game)},
-        // The club-name boxes of screens still to come: the match's line-up column and the
-        // fixtures page. Those screens replace these rows with their own places.
-        {ScreenId::Match, "match: line-up name column", lineIn({0, 0, 115, 20}, 4, Align::Left), teams},
+        {ScreenId::Match, "match: home team", kHomeNamePlace, teams},
+        {ScreenId::Match, "match: away team", kAwayNamePlace, teams},
+        {ScreenId::Match, "match: commentary", kCommentaryPlace, filledAll(commentary, widest)},
+        {ScreenId::Match, "match: save panel", panelLine(317), panelTexts},
+        {ScreenId::Match, "match: option row", optionPlace(2), filledAll({kOptionText}, widest)},
+        {ScreenId::MatchReport, "report: news", kReportTextPlace, filledAll(reportTextTemplates(), widest)},
+        {ScreenId::MatchReport, "report: skip", kReportSkipPlace, {kReportSkipText}},
+        // The club-name box of a screen still to come: the fixtures page. That screen replaces
+        // this row with its own place.
         {ScreenId::Statistics, "statistics: fixtures page", lineIn({0, 0, 130, 20}, 4, Align::Left), teams},
     };
     for (int r : {0, kStartListRows - 1})
         rows.push_back({ScreenId::Title, "name and club: start list row " + std::to_string(r), clubRowPlace(r), teams});
+    // A line-up name is cut to its column, so what is drawn is what fits.
+    std::vector<std::string> lineupNames;
+    const TextPlace lineupName = lineupNamePlace(50, 82);
+    for (const std::string& n : candidates) lineupNames.emplace_back(fittingStart(game.fonts, lineupName, n));
+    rows.push_back({ScreenId::Match, "match: line-up name", lineupName, lineupNames});
     return rows;
 }
 
@@ -269,7 +327,9 @@ TEST_F(TextFit, TheTableHasRowsForEveryScreenThatDraws) {
     for (const FitRow& row : table()) inTable.insert(row.screen);
     for (int id = 1; id < kScreenIdCount; ++id) {
         const ScreenHandlers* h = handlersFor(game.screens, static_cast<ScreenId>(id));
-        if (h && h->draw) EXPECT_TRUE(inTable.count(static_cast<ScreenId>(id))) << "screen " << id << " draws";
+        if (h && h->draw) {
+            EXPECT_TRUE(inTable.count(static_cast<ScreenId>(id))) << "screen " << id << " draws";
+        }
     }
     EXPECT_TRUE(inTable.count(ScreenId::Launcher));
 }
@@ -328,7 +388,9 @@ TEST_F(TextFit, WrappedTextsKeepEveryMarkAndStartNoLineWithABlank) {
             for (std::size_t i = 0; i < layout.lines.size(); ++i) {
                 const std::string_view line =
                     std::string_view(text).substr(layout.lines[i].start, layout.lines[i].count);
-                if (i > 0) EXPECT_FALSE(!line.empty() && line.front() == ' ') << row.what << ": \"" << line << '"';
+                if (i > 0) {
+                    EXPECT_FALSE(!line.empty() && line.front() == ' ') << row.what << ": \"" << line << '"';
+                }
                 EXPECT_LE(measureText(glyphs, line, 0), row.place.right - row.place.left) << row.what << ": " << line;
                 drawn += withoutBlanks(line);
             }
