@@ -5,12 +5,94 @@
 
 namespace sh {
 
+namespace {
+
+// The interpolation kernel: a sinc cut off at 92 % of the lower of the two Nyquist frequencies,
+// under a Kaiser window 32 taps either side. Its stopband (about -80 dB) begins at that Nyquist
+// frequency, so a tone near the top of a 22 050 Hz sound leaves no mirror above 11 kHz.
+constexpr int kHalfTaps = 32;
+constexpr int kTableSteps = 512;  // kernel values per tap, read with linear interpolation
+constexpr double kCutoff = 0.92;
+constexpr double kKaiserBeta = 8.0;
+// A sound sped up beyond this keeps the widest kernel and may alias a little; the game never does.
+constexpr double kMostStretch = 4.0;
+constexpr std::size_t kDecodeFrames = 4096;
+
+double besselI0(double x) {
+    double sum = 1, term = 1;
+    for (int k = 1; k < 40 && term > 1e-12 * sum; ++k) {
+        term *= (x / (2 * k)) * (x / (2 * k));
+        sum += term;
+    }
+    return sum;
+}
+
+const std::vector<float>& kernelTable() {
+    static const std::vector<float> table = [] {
+        std::vector<float> t(kHalfTaps * kTableSteps + 2, 0.0f);
+        for (int j = 0; j < kHalfTaps * kTableSteps; ++j) {
+            const double d = static_cast<double>(j) / kTableSteps, x = M_PI * kCutoff * d;
+            const double sinc = j == 0 ? 1.0 : std::sin(x) / x, r = d / kHalfTaps;
+            const double window = besselI0(kKaiserBeta * std::sqrt(1 - r * r)) / besselI0(kKaiserBeta);
+            t[static_cast<std::size_t>(j)] = static_cast<float>(kCutoff * sinc * window);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The kernel `d` taps from its centre.
+float kernelAt(double d) {
+    const std::vector<float>& t = kernelTable();
+    const double x = std::fabs(d) * kTableSteps;
+    const auto j = static_cast<std::size_t>(x);
+    if (j >= static_cast<std::size_t>(kHalfTaps * kTableSteps)) return 0.0f;
+    const auto frac = static_cast<float>(x - static_cast<double>(j));
+    return t[j] + (t[j + 1] - t[j]) * frac;
+}
+
+struct Frame {
+    float left = 0, right = 0;
+};
+
+// Frames a resampled sound reaches either side of its position: sped up, the kernel widens so that
+// it also cuts at the device's Nyquist frequency.
+double stretchOf(double step) { return std::clamp(step, 1.0, kMostStretch); }
+long reachOf(double step) { return step == 1.0 ? 0 : static_cast<long>(std::ceil(kHalfTaps * stretchOf(step))); }
+
+// The sound's value between its frames, `fetch(k)` giving frame k.
+template <class Fetch>
+Frame interpolate(double position, double step, const Fetch& fetch) {
+    const double stretch = stretchOf(step), reach = kHalfTaps * stretch;
+    const auto first = static_cast<long>(std::floor(position - reach)) + 1;
+    const auto last = static_cast<long>(std::floor(position + reach));
+    Frame out;
+    for (long k = first; k <= last; ++k) {
+        const float w = kernelAt((static_cast<double>(k) - position) / stretch) / static_cast<float>(stretch);
+        if (w == 0.0f) continue;
+        const Frame f = fetch(k);
+        out.left += f.left * w;
+        out.right += f.right * w;
+    }
+    return out;
+}
+
+// At the same rate the frames are taken as they are.
+template <class Fetch>
+Frame frameAt(double position, double step, const Fetch& fetch) {
+    return step == 1.0 ? fetch(static_cast<long>(position)) : interpolate(position, step, fetch);
+}
+
+}  // namespace
+
 int AudioMix::addVoice() {
+    kernelTable();  // built here, on the caller's thread, not on the audio thread
     voices_.emplace_back();
     return static_cast<int>(voices_.size()) - 1;
 }
 
 void AudioMix::startMusic(std::unique_ptr<OggStream> stream, const void* owner, float gain, bool loop) {
+    kernelTable();
     music_ = MusicChannel{};
     music_.stream = std::move(stream);
     music_.owner = owner;
@@ -34,38 +116,58 @@ void AudioMix::mixInto(std::vector<float>& bus, std::size_t frames) {
 
 void AudioMix::render(std::int16_t* out, std::size_t frames) {
     mixInto(bus_, frames);
+    limit_.process(bus_.data(), frames);
     for (std::size_t i = 0; i < frames * 2; ++i)
-        out[i] = static_cast<std::int16_t>(std::clamp(bus_[i], -32768.0f, 32767.0f));
+        out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(bus_[i], -32768.0f, 32767.0f)));
 }
 
 void AudioMix::mixVoice(Voice& v, std::vector<float>& bus, std::size_t frames) {
     if (!v.active || !v.pcm || v.pcm->frames() == 0) return;
-    const auto length = static_cast<double>(v.pcm->frames());
+    const std::vector<std::int16_t>& samples = v.pcm->samples;
+    const auto length = static_cast<long>(v.pcm->frames());
+    // A loop is read across its seam; a one-shot is silent outside itself and rings out its kernel.
+    auto fetch = [&](long k) {
+        if (v.loop)
+            k = ((k % length) + length) % length;
+        else if (k < 0 || k >= length)
+            return Frame{};
+        const auto at = static_cast<std::size_t>(k) * 2;
+        return Frame{static_cast<float>(samples[at]), static_cast<float>(samples[at + 1])};
+    };
+    const auto end = static_cast<double>(length + reachOf(v.step));
     for (std::size_t i = 0; i < frames; ++i) {
-        if (v.position >= length) {
-            if (!v.loop) {
-                v.active = false;
-                return;
-            }
-            v.position = std::fmod(v.position, length);
+        if (v.loop && v.position >= static_cast<double>(length)) v.position = std::fmod(v.position, length);
+        if (!v.loop && v.position >= end) {
+            v.active = false;
+            return;
         }
-        const auto at = static_cast<std::size_t>(v.position) * 2;
-        bus[i * 2] += v.pcm->samples[at] * v.gain;
-        bus[i * 2 + 1] += v.pcm->samples[at + 1] * v.gain;
+        const Frame f = frameAt(v.position, v.step, fetch);
+        bus[i * 2] += f.left * v.gain;
+        bus[i * 2 + 1] += f.right * v.gain;
         v.position += v.step;
     }
 }
 
-// Decodes more music when the buffer runs dry; at the end rewinds or stops.
-bool AudioMix::refill(MusicChannel& m) {
-    m.buffer.resize(4096 * 2);
+// Drops the frames the interpolation has left behind and decodes more; at the end of the stream
+// a looping piece rewinds and runs on, so the kernel reads across the seam. False at the end.
+bool AudioMix::decodeMore(MusicChannel& m, std::size_t keepBehind) {
+    const auto oldest = static_cast<long>(std::floor(m.position)) - static_cast<long>(keepBehind);
+    const std::size_t drop = std::min(m.frames, static_cast<std::size_t>(std::max(0L, oldest)));
+    m.buffer.erase(m.buffer.begin(), m.buffer.begin() + static_cast<long>(drop * 2));
+    m.frames -= drop;
+    m.position -= static_cast<double>(drop);
+    m.buffer.resize((m.frames + kDecodeFrames) * 2);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        m.frames = m.stream->read(m.buffer.data(), 4096);
-        if (m.frames > 0) return true;
+        const std::size_t got = m.stream->read(m.buffer.data() + m.frames * 2, kDecodeFrames);
+        if (got > 0) {
+            m.frames += got;
+            m.buffer.resize(m.frames * 2);
+            return true;
+        }
         if (!m.loop) break;
         m.stream->rewind();
     }
-    m.playing = false;
+    m.buffer.resize(m.frames * 2);
     return false;
 }
 
@@ -73,14 +175,22 @@ void AudioMix::mixMusic(std::vector<float>& bus, std::size_t frames) {
     MusicChannel& m = music_;
     if (!m.playing || !m.stream) return;
     const double step = static_cast<double>(m.stream->rate()) / kDeviceRate;
+    const long reach = reachOf(step);
+    auto fetch = [&](long k) {
+        if (k < 0 || k >= static_cast<long>(m.frames)) return Frame{};
+        const auto at = static_cast<std::size_t>(k) * 2;
+        return Frame{static_cast<float>(m.buffer[at]), static_cast<float>(m.buffer[at + 1])};
+    };
     for (std::size_t i = 0; i < frames; ++i) {
-        while (m.position >= static_cast<double>(m.frames)) {
-            m.position -= static_cast<double>(m.frames);
-            if (!refill(m)) return;
+        while (!m.drained && static_cast<long>(m.position) + reach >= static_cast<long>(m.frames))
+            m.drained = !decodeMore(m, static_cast<std::size_t>(reach) + 1);
+        if (m.drained && m.position >= static_cast<double>(static_cast<long>(m.frames) + reach)) {
+            m.playing = false;
+            return;
         }
-        const auto at = static_cast<std::size_t>(m.position) * 2;
-        bus[i * 2] += m.buffer[at] * m.gain;
-        bus[i * 2 + 1] += m.buffer[at + 1] * m.gain;
+        const Frame f = frameAt(m.position, step, fetch);
+        bus[i * 2] += f.left * m.gain;
+        bus[i * 2 + 1] += f.right * m.gain;
         m.position += step;
     }
 }
