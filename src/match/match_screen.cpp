@@ -12,7 +12,7 @@ constexpr short kBallCell = 20;
 
 void enterMatch(Game& game) {
     game.shell.returnScreen = ScreenId::Match;
-    playMusicFile(game.kit, game.sounds, "snd/match.ogg", true);
+    playMusicFile(game.kit, game.sounds, kMatchFile, true);
 }
 
 constexpr ScreenPicture kPictures[] = {

@@ -198,6 +198,7 @@ Score parseScore(const std::string& text) {
         const auto it = sections.find(name);
         if (it == sections.end() || it->second.bars == 0)
             throw SourceError("form names the empty or unknown section " + name);
+        score.sections.push_back({name, score.lengthBeats});
         detail::addSectionEvents(it->second, grooves, score.lengthBeats, score);
         score.lengthBeats += it->second.bars * 4.0;
     }

@@ -18,6 +18,12 @@ struct NoteEvent {
     double velocity = 1;
 };
 
+// Where a section of the form starts.
+struct SectionMark {
+    std::string name;
+    double beat = 0;
+};
+
 struct Score {
     double tempo = 120;
     double peak = 0.85;
@@ -28,6 +34,7 @@ struct Score {
     int rate = 44100;
     double lengthBeats = 0;
     std::vector<NoteEvent> events;
+    std::vector<SectionMark> sections;  // in the order of the form
 };
 
 // Throws SourceError naming the line of a malformed score.
