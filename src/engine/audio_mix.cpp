@@ -11,7 +11,8 @@ namespace {
 // under a Kaiser window 32 taps either side. Its stopband (about -80 dB) begins at that Nyquist
 // frequency, so a tone near the top of a 22 050 Hz sound leaves no mirror above 11 kHz.
 constexpr int kHalfTaps = 32;
-constexpr int kTableSteps = 512;  // kernel values per tap, read with linear interpolation
+constexpr int kTaps = 2 * kHalfTaps;
+constexpr int kPhases = 256;  // kernel values per tap; between them it is read linearly
 constexpr double kCutoff = 0.92;
 constexpr double kKaiserBeta = 8.0;
 // A sound sped up beyond this keeps the widest kernel and may alias a little; the game never does.
@@ -27,28 +28,42 @@ double besselI0(double x) {
     return sum;
 }
 
-const std::vector<float>& kernelTable() {
-    static const std::vector<float> table = [] {
-        std::vector<float> t(kHalfTaps * kTableSteps + 2, 0.0f);
-        for (int j = 0; j < kHalfTaps * kTableSteps; ++j) {
-            const double d = static_cast<double>(j) / kTableSteps, x = M_PI * kCutoff * d;
-            const double sinc = j == 0 ? 1.0 : std::sin(x) / x, r = d / kHalfTaps;
+struct Kernel {
+    std::vector<float> line;  // the kernel from -kHalfTaps to +kHalfTaps taps, kPhases values a tap
+    // The same values by phase: row p holds the taps at line[p + j * kPhases], j = 0 .. kTaps - 1,
+    // so that one output frame reads two neighbouring rows front to back.
+    std::vector<float> rows;
+};
+
+const Kernel& kernel() {
+    static const Kernel k = [] {
+        Kernel out;
+        out.line.assign(kTaps * kPhases + 2, 0.0f);
+        for (int i = 1; i < kTaps * kPhases; ++i) {
+            const double d = static_cast<double>(i) / kPhases - kHalfTaps, x = M_PI * kCutoff * d;
+            const double sinc = d == 0 ? 1.0 : std::sin(x) / x, r = d / kHalfTaps;
             const double window = besselI0(kKaiserBeta * std::sqrt(1 - r * r)) / besselI0(kKaiserBeta);
-            t[static_cast<std::size_t>(j)] = static_cast<float>(kCutoff * sinc * window);
+            out.line[static_cast<std::size_t>(i)] = static_cast<float>(kCutoff * sinc * window);
         }
-        return t;
+        out.rows.assign(static_cast<std::size_t>((kPhases + 2) * kTaps), 0.0f);
+        for (int p = 0; p < kPhases + 2; ++p)
+            for (int j = 0; j < kTaps; ++j) {
+                const std::size_t at = static_cast<std::size_t>(p + j * kPhases);
+                out.rows[static_cast<std::size_t>(p * kTaps + j)] = at < out.line.size() ? out.line[at] : 0.0f;
+            }
+        return out;
     }();
-    return table;
+    return k;
 }
 
 // The kernel `d` taps from its centre.
 float kernelAt(double d) {
-    const std::vector<float>& t = kernelTable();
-    const double x = std::fabs(d) * kTableSteps;
+    const std::vector<float>& line = kernel().line;
+    const double x = (d + kHalfTaps) * kPhases;
+    if (x <= 0 || x >= kTaps * kPhases) return 0.0f;
     const auto j = static_cast<std::size_t>(x);
-    if (j >= static_cast<std::size_t>(kHalfTaps * kTableSteps)) return 0.0f;
     const auto frac = static_cast<float>(x - static_cast<double>(j));
-    return t[j] + (t[j + 1] - t[j]) * frac;
+    return line[j] + (line[j + 1] - line[j]) * frac;
 }
 
 struct Frame {
@@ -60,14 +75,51 @@ struct Frame {
 double stretchOf(double step) { return std::clamp(step, 1.0, kMostStretch); }
 long reachOf(double step) { return step == 1.0 ? 0 : static_cast<long>(std::ceil(kHalfTaps * stretchOf(step))); }
 
-// The sound's value between its frames, `fetch(k)` giving frame k.
+// Played at the same speed or slower, frame k = floor(position) - kHalfTaps + 1 + j takes weight
+// w[j]: two rows of the kernel blended by the position's fraction.
+void weightsAt(double position, float* w) {
+    const double phase = (1.0 - (position - std::floor(position))) * kPhases;
+    const auto row = static_cast<std::size_t>(phase);
+    const auto frac = static_cast<float>(phase - static_cast<double>(row));
+    const float* a = &kernel().rows[row * kTaps];
+    const float* b = a + kTaps;
+    for (int j = 0; j < kTaps; ++j) w[j] = a[j] + (b[j] - a[j]) * frac;
+}
+
+// The sum of frames `first` .. `first + kTaps - 1` of interleaved 16-bit samples.
+Frame weighted(const std::int16_t* frames, const float* w) {
+    float l0 = 0, l1 = 0, r0 = 0, r1 = 0;  // two sums each keep the additions from waiting on each other
+    for (int j = 0; j < kTaps; j += 2) {
+        l0 += w[j] * frames[j * 2];
+        r0 += w[j] * frames[j * 2 + 1];
+        l1 += w[j + 1] * frames[j * 2 + 2];
+        r1 += w[j + 1] * frames[j * 2 + 3];
+    }
+    return {l0 + l1, r0 + r1};
+}
+
+// The sound's value between its frames. `frames` holds `count` frames; `fetch(k)` gives any frame,
+// also outside them (silence, or across a loop's seam).
 template <class Fetch>
-Frame interpolate(double position, double step, const Fetch& fetch) {
+Frame interpolate(double position, double step, const std::vector<std::int16_t>& frames, long count,
+                  const Fetch& fetch) {
+    const auto base = static_cast<long>(std::floor(position));
+    if (step <= 1.0) {
+        float w[kTaps];
+        weightsAt(position, w);
+        const long first = base - kHalfTaps + 1;
+        if (first >= 0 && first + kTaps <= count) return weighted(&frames[static_cast<std::size_t>(first) * 2], w);
+        Frame out;
+        for (int j = 0; j < kTaps; ++j) {
+            const Frame f = fetch(first + j);
+            out.left += f.left * w[j];
+            out.right += f.right * w[j];
+        }
+        return out;
+    }
     const double stretch = stretchOf(step), reach = kHalfTaps * stretch;
-    const auto first = static_cast<long>(std::floor(position - reach)) + 1;
-    const auto last = static_cast<long>(std::floor(position + reach));
     Frame out;
-    for (long k = first; k <= last; ++k) {
+    for (long k = static_cast<long>(std::floor(position - reach)) + 1; k <= static_cast<long>(position + reach); ++k) {
         const float w = kernelAt((static_cast<double>(k) - position) / stretch) / static_cast<float>(stretch);
         if (w == 0.0f) continue;
         const Frame f = fetch(k);
@@ -79,20 +131,20 @@ Frame interpolate(double position, double step, const Fetch& fetch) {
 
 // At the same rate the frames are taken as they are.
 template <class Fetch>
-Frame frameAt(double position, double step, const Fetch& fetch) {
-    return step == 1.0 ? fetch(static_cast<long>(position)) : interpolate(position, step, fetch);
+Frame frameAt(double position, double step, const std::vector<std::int16_t>& frames, long count, const Fetch& fetch) {
+    return step == 1.0 ? fetch(static_cast<long>(position)) : interpolate(position, step, frames, count, fetch);
 }
 
 }  // namespace
 
 int AudioMix::addVoice() {
-    kernelTable();  // built here, on the caller's thread, not on the audio thread
+    kernel();  // built here, on the caller's thread, not on the audio thread
     voices_.emplace_back();
     return static_cast<int>(voices_.size()) - 1;
 }
 
 void AudioMix::startMusic(std::unique_ptr<OggStream> stream, const void* owner, float gain, bool loop) {
-    kernelTable();
+    kernel();
     music_ = MusicChannel{};
     music_.stream = std::move(stream);
     music_.owner = owner;
@@ -141,7 +193,7 @@ void AudioMix::mixVoice(Voice& v, std::vector<float>& bus, std::size_t frames) {
             v.active = false;
             return;
         }
-        const Frame f = frameAt(v.position, v.step, fetch);
+        const Frame f = frameAt(v.position, v.step, samples, length, fetch);
         bus[i * 2] += f.left * v.gain;
         bus[i * 2 + 1] += f.right * v.gain;
         v.position += v.step;
@@ -188,7 +240,7 @@ void AudioMix::mixMusic(std::vector<float>& bus, std::size_t frames) {
             m.playing = false;
             return;
         }
-        const Frame f = frameAt(m.position, step, fetch);
+        const Frame f = frameAt(m.position, step, m.buffer, static_cast<long>(m.frames), fetch);
         bus[i * 2] += f.left * m.gain;
         bus[i * 2 + 1] += f.right * m.gain;
         m.position += step;
