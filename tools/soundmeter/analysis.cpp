@@ -9,11 +9,14 @@ namespace meter {
 namespace {
 
 constexpr double kEnvelopeWindow = 0.020;
+constexpr double kLoudestWindow = 0.050;  // the loudest level the sound holds, not a single crack
 constexpr double kOnsetDb = -20, kBodyDb = -6;
 constexpr double kShapeWindow = 0.1, kWallDb = -3;
 constexpr std::size_t kToneFrame = 8192;
 constexpr double kToneProminenceDb = 10;
-constexpr std::size_t kToneNeighbours = 32;  // bins either side for the neighbourhood median
+// A line is judged against both of its shoulders, 4..12 bins (22..65 Hz) away, and must stand
+// above the higher one: a broad hump or a slope is not a tone.
+constexpr std::size_t kShoulderNear = 4, kShoulderFar = 12;
 
 std::vector<double> framePowers(const Signal& s) {
     std::vector<double> p(s.frames());
@@ -60,16 +63,22 @@ double peakDb(const Signal& s) {
     return toDb(peak * peak);
 }
 
+// Mean square of the `window` frames before each millisecond.
+std::vector<double> trailing(const std::vector<double>& sum, std::size_t window, std::size_t hop) {
+    std::vector<double> e;
+    for (std::size_t end = hop; end < sum.size(); end += hop)
+        e.push_back((sum[end] - sum[end - std::min(end, window)]) / static_cast<double>(window));
+    return e;
+}
+
 Envelope envelopeOf(const Signal& s) {
     const std::vector<double> sum = runningSum(framePowers(s));
-    const std::size_t n = s.frames(), window = static_cast<std::size_t>(kEnvelopeWindow * s.rate);
-    const std::size_t hop = static_cast<std::size_t>(s.rate / 1000);
-    std::vector<double> e;
-    for (std::size_t end = hop; end <= n; end += hop)
-        e.push_back((sum[end] - sum[end - std::min(end, window)]) / static_cast<double>(window));
+    const std::size_t n = s.frames(), hop = static_cast<std::size_t>(s.rate / 1000);
+    const std::vector<double> e = trailing(sum, static_cast<std::size_t>(kEnvelopeWindow * s.rate), hop);
+    const std::vector<double> held = trailing(sum, static_cast<std::size_t>(kLoudestWindow * s.rate), hop);
     Envelope out;
     if (e.empty()) return out;
-    const double loudest = *std::max_element(e.begin(), e.end());
+    const double loudest = *std::max_element(held.begin(), held.end());
     auto firstAt = [&](double db) {
         const double threshold = loudest * std::pow(10.0, db / 10);
         for (std::size_t k = 0; k < e.size(); ++k)
@@ -131,12 +140,12 @@ std::vector<Tone> steadyTones(const Signal& s, double lowHz, double highHz, doub
         std::vector<double> db = powerSpectrum(m, at, kToneFrame);
         for (double& v : db) v = toDb(v);
         std::vector<bool> peak(high + 2, false);
-        for (std::size_t k = std::max<std::size_t>(low, kToneNeighbours); k <= high && k + kToneNeighbours < db.size();
-             ++k) {
+        for (std::size_t k = std::max(low, kShoulderFar); k <= high && k + kShoulderFar < db.size(); ++k) {
             if (db[k] < db[k - 1] || db[k] < db[k + 1]) continue;
-            const std::vector<double> around(db.begin() + static_cast<long>(k - kToneNeighbours),
-                                             db.begin() + static_cast<long>(k + kToneNeighbours + 1));
-            peak[k] = db[k] - median(around) >= kToneProminenceDb;
+            const auto first = db.begin() + static_cast<long>(k);
+            const double below = median({first - kShoulderFar, first - kShoulderNear + 1});
+            const double above = median({first + kShoulderNear, first + kShoulderFar + 1});
+            peak[k] = db[k] - std::max(below, above) >= kToneProminenceDb;
         }
         // A line that wobbles by a bin still counts as the same line.
         for (std::size_t k = low; k <= high; ++k)

@@ -18,9 +18,10 @@ struct Signal {
 double toDb(double power);  // 10 log10, with silence at -200 dB
 double peakDb(const Signal& s);
 
-// The trailing 20 ms mean square, stepped every millisecond. An effect starts when it comes within
-// 20 dB of its loudest window, reaches its body within 6 dB, and its last stretch (15 % of its
-// length, 5..50 ms) shows whether it ends on its own decay (far below the loudest window) or is cut.
+// The trailing 20 ms mean square, stepped every millisecond, against the loudest level the sound
+// holds for 50 ms. An effect starts when it comes within 20 dB of that level, reaches its body
+// within 6 dB, and its last stretch (15 % of its length, 5..50 ms) shows whether it ends on its
+// own decay (far below that level) or is cut.
 struct Envelope {
     double onsetMs = 0, bodyMs = 0, endDb = 0;
 };
@@ -39,7 +40,7 @@ struct Shape {
 };
 Shape shapeOf(const Signal& s);
 
-// Spectral lines between lowHz and highHz that stand 10 dB above their neighbourhood in at least
+// Spectral lines between lowHz and highHz that stand 10 dB above both their shoulders in at least
 // `share` of the 186 ms frames: the steady tones a listener picks out of a noisy bed.
 struct Tone {
     double hz = 0, persistence = 0;

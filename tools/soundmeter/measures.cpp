@@ -1,5 +1,7 @@
 #include "measures.h"
 
+#include <cctype>
+
 #include "loudness.h"
 
 namespace meter {
@@ -34,17 +36,33 @@ std::vector<SectionLevel> sectionLevels(const Signal& piece, const synth::Score&
     return out;
 }
 
+std::string passOf(const std::string& section) {
+    std::size_t end = section.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(section[end - 1]))) --end;
+    return section.substr(0, end);
+}
+
 std::vector<Repeat> repeats(const Signal& piece, const std::vector<SectionLevel>& sections) {
     std::vector<Repeat> out;
     for (std::size_t k = 0; k < sections.size(); ++k) {
         for (std::size_t j = k + 1; j < sections.size(); ++j) {
-            if (sections[j].name != sections[k].name) continue;
+            if (passOf(sections[j].name) != passOf(sections[k].name)) continue;
             const double length = std::min(sections[k].to - sections[k].from, sections[j].to - sections[j].from);
-            out.push_back({sections[k].name, passageSimilarity(piece, sections[k].from, sections[j].from, length)});
+            out.push_back({sections[j].name, passageSimilarity(piece, sections[k].from, sections[j].from, length)});
             break;
         }
     }
     return out;
+}
+
+std::vector<double> chorusLifts(const std::vector<SectionLevel>& sections) {
+    std::vector<double> verses, choruses, lifts;
+    for (const SectionLevel& s : sections) {
+        if (passOf(s.name) == "verse") verses.push_back(s.lufs);
+        if (passOf(s.name) == "chorus") choruses.push_back(s.lufs);
+    }
+    for (std::size_t k = 0; k < std::min(verses.size(), choruses.size()); ++k) lifts.push_back(choruses[k] - verses[k]);
+    return lifts;
 }
 
 }  // namespace meter

@@ -11,6 +11,12 @@
 
 namespace meter {
 
+// A line in at least this share of a bed's frames, between these frequencies, is a steady tone.
+constexpr double kSteadyShare = 0.25;
+constexpr double kToneLowHz = 150, kToneHighHz = 10000;
+// Plays of each effect over each bed it is heard over.
+constexpr int kPlaysOverBed = 200;
+
 struct FileFigures {
     std::string name;
     int fileRate = 0, playedRate = 0;
@@ -32,11 +38,17 @@ struct SectionLevel {
 // The loudness of each section of the form, on the piece as played.
 std::vector<SectionLevel> sectionLevels(const Signal& piece, const synth::Score& score);
 
-// How much the second pass of each section played twice sounds like its first pass.
+// A section's name without the number of its pass: "verse2" is the verse's second pass.
+std::string passOf(const std::string& section);
+
+// How much each later pass of a section sounds like the pass before it.
 struct Repeat {
     std::string name;
     double similarity = 0;
 };
 std::vector<Repeat> repeats(const Signal& piece, const std::vector<SectionLevel>& sections);
+
+// How much louder each pass of the chorus is than the same pass of the verse, in LU.
+std::vector<double> chorusLifts(const std::vector<SectionLevel>& sections);
 
 }  // namespace meter

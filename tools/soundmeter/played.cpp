@@ -51,14 +51,21 @@ float defaultGain(int volume) { return sh::gainOf(sh::soundLevel(volume, sh::kEf
 }  // namespace
 
 std::vector<GameSound> gameSounds() {
+    const std::string theme = nameOf(sh::kThemeFile), match = nameOf(sh::kMatchFile), studio = nameOf(sh::kStudioFile);
     std::vector<GameSound> sounds;
     for (int i = 0; i < sh::kEffectCount; ++i) {
-        const int rate = i == static_cast<int>(sh::Effect::Click2) ? sh::kClick2Rate : 0;
-        sounds.push_back({nameOf(sh::kEffectFiles[i]), sh::kEffectFiles[i], rate});
+        const auto effect = static_cast<sh::Effect>(i);
+        const int rate = effect == sh::Effect::Click2 ? sh::kClick2Rate : 0;
+        // The buttons' sounds are heard on every screen; the crowd and the gloves only in the match.
+        const bool interface =
+            effect == sh::Effect::Click || effect == sh::Effect::Over || effect == sh::Effect::Click2;
+        sounds.push_back(
+            {nameOf(sh::kEffectFiles[i]), sh::kEffectFiles[i], rate, false, false,
+             interface ? std::vector<std::string>{theme, match, studio} : std::vector<std::string>{match}});
     }
-    sounds.push_back({nameOf(sh::kThemeFile), sh::kThemeFile, 0, true, false});
-    sounds.push_back({nameOf(sh::kMatchFile), sh::kMatchFile, 0, true, true});
-    sounds.push_back({nameOf(sh::kStudioFile), sh::kStudioFile, 0, true, true});
+    sounds.push_back({theme, sh::kThemeFile, 0, true, false, {}});
+    sounds.push_back({match, sh::kMatchFile, 0, true, true, {}});
+    sounds.push_back({studio, sh::kStudioFile, 0, true, true, {}});
     return sounds;
 }
 
@@ -125,6 +132,16 @@ OverBed playOverBed(const Signal& effect, const Signal& bed, int plays) {
         out.outputPeakDb = std::max(out.outputPeakDb, 20 * std::log10(after + 1e-10));
     }
     return out;
+}
+
+Signal together(const Signal& a, const Signal& b) {
+    Signal sum = a.frames() >= b.frames() ? a : b;
+    const Signal& other = a.frames() >= b.frames() ? b : a;
+    for (std::size_t i = 0; i < other.frames(); ++i) {
+        sum.left[i] += other.left[i];
+        sum.right[i] += other.right[i];
+    }
+    return sum;
 }
 
 }  // namespace meter

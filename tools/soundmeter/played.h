@@ -13,6 +13,7 @@ struct GameSound {
     std::string name, file;  // file relative to the game folder
     int playbackRate = 0;    // 0: the file's own rate
     bool music = false, loops = false;
+    std::vector<std::string> beds;  // the music an effect plays over in the game
 };
 
 // Every file of snd/, effects first.
@@ -35,5 +36,8 @@ struct OverBed {
     double outputPeakDb = -200;
 };
 OverBed playOverBed(const Signal& effect, const Signal& bed, int plays);
+
+// Two sounds started together, as the mixer sums them.
+Signal together(const Signal& a, const Signal& b);
 
 }  // namespace meter

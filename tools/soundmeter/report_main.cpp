@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kPlaysOverBed = 200;
-constexpr double kToneShare = 0.2;
-constexpr double kToneLowHz = 150, kToneHighHz = 10000;
-
 std::string option(int argc, char** argv, const std::string& name) {
     for (int i = 1; i + 1 < argc; ++i)
         if (argv[i] == name) return argv[i + 1];
@@ -47,7 +43,9 @@ void printTheme(const meter::Signal& theme, const std::string& sources) {
         const auto sections = meter::sectionLevels(theme, score);
         std::printf("\ntheme sections (ungated LUFS):");
         for (const auto& s : sections) std::printf(" %s %.1f", s.name.c_str(), s.lufs);
-        std::printf("\ntheme second passes (spectrogram similarity, 1 = the same):");
+        std::printf("\ntheme chorus over verse (LU):");
+        for (double lift : meter::chorusLifts(sections)) std::printf(" %+.1f", lift);
+        std::printf("\ntheme later passes (spectrogram similarity with the pass before, 1 = the same):");
         for (const auto& r : meter::repeats(theme, sections)) std::printf(" %s %.2f", r.name.c_str(), r.similarity);
         std::printf("\n");
     } catch (const synth::SourceError& e) {
@@ -80,36 +78,41 @@ int main(int argc, char** argv) {
         "Every file of snd/ played alone through the game's mixer (%d Hz stereo, default volumes).\n"
         "LUFS-I integrated (BS.1770-4; a sound shorter than 400 ms counts as one 400 ms block), LUFS-M max\n"
         "the loudest 400 ms, peak the sample peak as played; onset/body: first 20 ms window within 20/6 dB\n"
-        "of the loudest; end: the last stretch against the loudest window; >200Hz: share of the energy\n"
-        "above 200 Hz; images: energy above the Nyquist frequency of the rate the sound plays at.\n\n",
+        "of the loudest 50 ms; end: the last stretch against the loudest 50 ms; >200Hz: share of the\n"
+        "energy above 200 Hz; images: energy above the Nyquist frequency of the rate it plays at.\n\n",
         played.begin()->second.rate);
     printFiles(figures);
     printTheme(played["theme"], sources);
-    for (const char* bed : {"match"}) {
-        std::printf("%s steady tones (%.0f..%.0f Hz, in %.0f %% of the frames or more):", bed, kToneLowHz, kToneHighHz,
-                    kToneShare * 100);
-        const auto tones = meter::steadyTones(played[bed], kToneLowHz, kToneHighHz, kToneShare);
-        if (tones.empty()) std::printf(" none");
-        for (const auto& t : tones) std::printf(" %.0f Hz (%.0f %%)", t.hz, t.persistence * 100);
-        std::printf("\n");
-    }
+    std::printf("match steady tones (%.0f..%.0f Hz, in %.0f %% of the frames or more):", meter::kToneLowHz,
+                meter::kToneHighHz, meter::kSteadyShare * 100);
+    const auto tones = meter::steadyTones(played["match"], meter::kToneLowHz, meter::kToneHighHz, meter::kSteadyShare);
+    if (tones.empty()) std::printf(" none");
+    for (const auto& t : tones) std::printf(" %.0f Hz (%.0f %%)", t.hz, t.persistence * 100);
+    std::printf("\n");
     const meter::Shape goal = meter::shapeOf(played["goal"]);
     std::printf("goal shape: peak at %.2f s, within 3 dB of the peak for %.2f s, last quarter %.1f dB below\n",
                 goal.peakSeconds, goal.wallSeconds, goal.fallDb);
 
-    std::printf("\nEvery effect over every bed, %d plays each (start times spread evenly over the bed):\n",
-                kPlaysOverBed);
+    std::printf(
+        "\nEvery effect over the music it plays over in the game, %d plays each (start times spread\n"
+        "evenly over the bed); the sum before the limit, how often and how deep the limit works:\n",
+        meter::kPlaysOverBed);
     std::printf("%-9s %-6s %8s %8s %9s %8s\n", "effect", "bed", ">0 dBFS", "limited", "deepest", "out peak");
     std::printf("%-9s %-6s %8s %8s %9s %8s\n", "", "", "unlimited", "%", "limit dB", "dBFS");
     for (const auto& sound : sounds) {
         if (sound.music) continue;
-        for (const char* bed : {"theme", "match", "tv"}) {
-            const meter::OverBed o = meter::playOverBed(played[sound.name], played[bed], kPlaysOverBed);
-            std::printf("%-9s %-6s %7.1f%% %7.1f%% %9.1f %8.1f\n", sound.name.c_str(), bed,
+        for (const std::string& bed : sound.beds) {
+            const meter::OverBed o = meter::playOverBed(played[sound.name], played[bed], meter::kPlaysOverBed);
+            std::printf("%-9s %-6s %7.1f%% %7.1f%% %9.1f %8.1f\n", sound.name.c_str(), bed.c_str(),
                         100.0 * o.overFullScale / o.plays, 100.0 * o.limited / o.plays, o.deepestLimitDb,
                         o.outputPeakDb);
         }
     }
+    const meter::OverBed both =
+        meter::playOverBed(meter::together(played["shotsave"], played["save"]), played["match"], meter::kPlaysOverBed);
+    std::printf("%-9s %-6s %7.1f%% %7.1f%% %9.1f %8.1f\n", "shot+save", "match",
+                100.0 * both.overFullScale / both.plays, 100.0 * both.limited / both.plays, both.deepestLimitDb,
+                both.outputPeakDb);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("\nmeasured in %.1f s\n", seconds);
     return 0;
