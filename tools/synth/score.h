@@ -26,7 +26,8 @@ struct SectionMark {
 
 struct Score {
     double tempo = 120;
-    double peak = 0.85;
+    double peak = 0.85;   // the peak; with a loudness, the ceiling no sample may pass
+    double loudness = 0;  // LUFS as played; 0: normalised to the peak instead
     bool loop = false;
     double tail = 3.0;  // seconds rendered past the last bar (one-shot pieces)
     std::string lead = "pulse";
