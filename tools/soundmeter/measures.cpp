@@ -10,6 +10,7 @@ FileFigures figuresOf(const GameSound& sound, const Played& played) {
     const Signal& s = played.signal;
     FileFigures f;
     f.name = sound.name;
+    f.music = sound.music;
     f.fileRate = played.fileRate;
     f.playedRate = sound.playbackRate > 0 ? sound.playbackRate : played.fileRate;
     f.seconds = s.seconds();

@@ -19,11 +19,12 @@ constexpr int kPlaysOverBed = 200;
 
 struct FileFigures {
     std::string name;
+    bool music = false;
     int fileRate = 0, playedRate = 0;
     double seconds = 0;
     double integratedLufs = 0, maxMomentaryLufs = 0, peakDb = 0;
     Envelope envelope;
-    double above200HzDb = 0;
+    double above200HzDb = 0;  // effects only
     // Energy above the Nyquist frequency of the sound as played: images the mixer's resampling
     // added (-200 when the sound plays at the device rate).
     double imagesDb = -200;

@@ -28,9 +28,12 @@ void printFiles(const std::vector<meter::FileFigures>& figures) {
     std::printf("%-9s %6s %6s %8s %7s %7s %7s %6s %6s %7s %7s %7s\n", "", "Hz", "Hz", "s", "", "max", "dBFS", "ms",
                 "ms", "dB", "dB", "dB");
     for (const auto& f : figures) {
-        std::printf("%-9s %6d %6d %8.3f %7.1f %7.1f %7.1f %6.0f %6.0f %7.1f %7.1f %7.1f\n", f.name.c_str(), f.fileRate,
-                    f.playedRate, f.seconds, f.integratedLufs, f.maxMomentaryLufs, f.peakDb, f.envelope.onsetMs,
-                    f.envelope.bodyMs, f.envelope.endDb, f.above200HzDb, f.imagesDb);
+        std::printf("%-9s %6d %6d %8.3f %7.1f %7.1f %7.1f %6.0f %6.0f", f.name.c_str(), f.fileRate, f.playedRate,
+                    f.seconds, f.integratedLufs, f.maxMomentaryLufs, f.peakDb, f.envelope.onsetMs, f.envelope.bodyMs);
+        if (f.music)
+            std::printf("       -       -       -\n");  // a bed's ends, spectrum and rate are not an effect's
+        else
+            std::printf(" %7.1f %7.1f %7.1f\n", f.envelope.endDb, f.above200HzDb, f.imagesDb);
     }
 }
 
