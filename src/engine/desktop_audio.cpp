@@ -3,43 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "engine/audio_mix.h"
 #include "engine/picture_io.h"
 #include "engine/sound_decode.h"
 
 namespace sh {
-
-namespace {
-
-constexpr int kDeviceRate = 44100;
-
-// Loudness level 0..99 to a linear gain.
-float gainOf(int level) { return static_cast<float>(level) / 99.0f; }
-
-struct Voice {
-    std::shared_ptr<const Pcm> pcm;
-    double position = 0;  // in frames of the sample
-    double step = 1;      // sample frames per device frame
-    float gain = 0;
-    bool loop = false;
-    bool active = false;
-};
-
-struct MusicChannel {
-    std::unique_ptr<OggStream> stream;
-    const void* owner = nullptr;
-    float gain = 0;
-    bool loop = false;
-    bool playing = false;
-    std::vector<std::int16_t> buffer;  // decoded frames not yet mixed
-    std::size_t frames = 0;
-    double position = 0;
-};
-
-}  // namespace
 
 // Everything the audio thread touches; the main thread changes it only under the device lock.
 class Mixer {
@@ -74,77 +45,18 @@ public:
     void lock() { SDL_LockAudioDevice(device_); }
     void unlock() { SDL_UnlockAudioDevice(device_); }
 
-    int addVoice() {
-        voices_.emplace_back();
-        return static_cast<int>(voices_.size()) - 1;
-    }
-    Voice& voice(int i) { return voices_[static_cast<std::size_t>(i)]; }
-    MusicChannel& music() { return music_; }
+    int addVoice() { return mix_.addVoice(); }
+    Voice& voice(int i) { return mix_.voice(i); }
+    AudioMix& mix() { return mix_; }
 
 private:
     static void callback(void* self, Uint8* stream, int length) {
-        static_cast<Mixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
-    }
-
-    void mix(std::int16_t* out, std::size_t frames) {
-        mixing_.assign(frames * 2, 0.0f);
-        for (Voice& v : voices_) mixVoice(v, frames);
-        mixMusic(frames);
-        for (std::size_t i = 0; i < frames * 2; ++i)
-            out[i] = static_cast<std::int16_t>(std::clamp(mixing_[i], -32768.0f, 32767.0f));
-    }
-
-    void mixVoice(Voice& v, std::size_t frames) {
-        if (!v.active || !v.pcm || v.pcm->frames() == 0) return;
-        const auto length = static_cast<double>(v.pcm->frames());
-        for (std::size_t i = 0; i < frames; ++i) {
-            if (v.position >= length) {
-                if (!v.loop) {
-                    v.active = false;
-                    return;
-                }
-                v.position = std::fmod(v.position, length);
-            }
-            const auto at = static_cast<std::size_t>(v.position) * 2;
-            mixing_[i * 2] += v.pcm->samples[at] * v.gain;
-            mixing_[i * 2 + 1] += v.pcm->samples[at + 1] * v.gain;
-            v.position += v.step;
-        }
-    }
-
-    // Decodes more music when the buffer runs dry; at the end rewinds or stops.
-    bool refill(MusicChannel& m) {
-        m.buffer.resize(4096 * 2);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            m.frames = m.stream->read(m.buffer.data(), 4096);
-            if (m.frames > 0) return true;
-            if (!m.loop) break;
-            m.stream->rewind();
-        }
-        m.playing = false;
-        return false;
-    }
-
-    void mixMusic(std::size_t frames) {
-        MusicChannel& m = music_;
-        if (!m.playing || !m.stream) return;
-        const double step = static_cast<double>(m.stream->rate()) / kDeviceRate;
-        for (std::size_t i = 0; i < frames; ++i) {
-            while (m.position >= static_cast<double>(m.frames)) {
-                m.position -= static_cast<double>(m.frames);
-                if (!refill(m)) return;
-            }
-            const auto at = static_cast<std::size_t>(m.position) * 2;
-            mixing_[i * 2] += m.buffer[at] * m.gain;
-            mixing_[i * 2 + 1] += m.buffer[at + 1] * m.gain;
-            m.position += step;
-        }
+        static_cast<Mixer*>(self)->mix_.render(reinterpret_cast<std::int16_t*>(stream),
+                                               static_cast<std::size_t>(length) / 4);
     }
 
     SDL_AudioDeviceID device_ = 0;
-    std::vector<Voice> voices_;
-    MusicChannel music_;
-    std::vector<float> mixing_;
+    AudioMix mix_;
 };
 
 namespace {
@@ -223,14 +135,7 @@ public:
         auto stream = OggStream::open(music_);
         if (!stream) return;
         mixer_->lock();
-        MusicChannel& m = mixer_->music();
-        m.stream = std::move(stream);
-        m.owner = this;
-        m.gain = gainOf(soundLevel(100, masters_->music));
-        m.loop = loop;
-        m.playing = true;
-        m.frames = 0;
-        m.position = 0;
+        mixer_->mix().startMusic(std::move(stream), this, gainOf(soundLevel(100, masters_->music)), loop);
         mixer_->unlock();
     }
 
@@ -238,11 +143,7 @@ public:
         if (!mixer_->live()) return;
         std::unique_ptr<OggStream> old;
         mixer_->lock();
-        MusicChannel& m = mixer_->music();
-        if (m.owner == this) {
-            old = std::move(m.stream);
-            m = MusicChannel{};
-        }
+        old = mixer_->mix().stopMusic(this);
         mixer_->unlock();
     }
 

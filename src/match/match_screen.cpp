@@ -65,7 +65,7 @@ void showNews(Game& game, const MatchNews& news) {
 
 void enterMatch(Game& game) {
     game.shell.returnScreen = ScreenId::Match;
-    playMusicFile(game.kit, game.sounds, "snd/match.ogg", true);
+    playMusicFile(game.kit, game.sounds, kMatchFile, true);
     setMatchItems(game.shell.layout);
     MatchNews news;
     setUpMatch(game.world, game.rng, matchOf(game), news);
@@ -330,7 +330,7 @@ void drawMatch(Game& game) {
 // the rest of the day is played, then the report.
 void leaveTheMatch(Game& game) {
     freePictureSlot(game.kit, game.pictures, kMatchPicture);
-    playMusicFile(game.kit, game.sounds, "snd/tv.ogg", true);
+    playMusicFile(game.kit, game.sounds, kStudioFile, true);
     leaveMatch(game.world, game.rng, matchOf(game), game.session, game.shell.prefs.difficulty);
     goToScreen(game, ScreenId::MatchReport);
 }

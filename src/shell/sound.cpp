@@ -2,15 +2,6 @@
 
 namespace sh {
 
-namespace {
-
-constexpr const char* kEffectFiles[kEffectCount] = {"snd/click.ogg", "snd/over.ogg", "snd/click2.ogg",  "snd/save.ogg",
-                                                    "snd/buu.ogg",   "snd/goal.ogg", "snd/shotsave.ogg"};
-
-constexpr int kClick2Rate = 15000;
-
-}  // namespace
-
 void SoundEffects::play(Effect e) const {
     if (const auto& s = effects[static_cast<int>(e)]) s->playSample();
 }
@@ -18,7 +9,7 @@ void SoundEffects::play(Effect e) const {
 void loadSoundEffects(Kit& kit, SoundEffects& sounds, Preferences& prefs) {
     for (int i = 0; i < kEffectCount; ++i) {
         sounds.effects[i] = kit.createSound();
-        if (sounds.effects[i]) sounds.effects[i]->loadSample(kit.programPath(kEffectFiles[i]), 100, false, 1);
+        if (sounds.effects[i]) sounds.effects[i]->loadSample(kit.programPath(kEffectFiles[i]), kEffectVolume, false, 1);
     }
     if (auto& click2 = sounds.effects[static_cast<int>(Effect::Click2)]) click2->setPlaybackRate(kClick2Rate);
     if (prefs.tutorialSeen == 0) {
@@ -35,7 +26,7 @@ void freeSoundEffects(SoundEffects& sounds) {
 
 void startTitleMusic(Kit& kit, SoundEffects& sounds) {
     if (sounds.music) return;
-    playMusicFile(kit, sounds, "snd/theme.ogg", false);
+    playMusicFile(kit, sounds, kThemeFile, false);
 }
 
 void playMusicFile(Kit& kit, SoundEffects& sounds, const std::string& path, bool loop) {

@@ -7,11 +7,9 @@
 
 #include "engine/kit.h"
 #include "shell/preferences.h"
+#include "shell/sound_files.h"
 
 namespace sh {
-
-enum class Effect { Click, Over, Click2, Save, Buu, Goal, ShotSave };
-constexpr int kEffectCount = 7;
 
 struct SoundEffects {
     std::unique_ptr<Sound> effects[kEffectCount];

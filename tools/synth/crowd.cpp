@@ -176,7 +176,7 @@ Audio renderCrowd(const Params& p) {
     const auto [from, to] = rangeParam(p, "whistle_window");
     addWhistles(out, p.integer("whistles"), from, to, p.number("whistle_gain"), noise);
     addRoom(out, p.number("room"), 0.78, static_cast<std::uint32_t>(p.integer("seed")));
-    fadeEdges(out, 0.005, 0.05);
+    fadeEdges(out, 0.002, 0.05);
     normalizeTo(out, p.number("peak"));
     return out;
 }

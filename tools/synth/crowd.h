@@ -29,6 +29,8 @@ void addApplause(Audio& out, const Curve& density, double gain, Noise& noise);
 void addWhistles(Audio& out, int count, double from, double to, double gain, Noise& noise);
 // Band-limited rumble of the whole stand following `level`.
 void addNoiseBed(Audio& out, const Curve& level, double lowHz, double highHz, double gain, Noise& noise);
+// `talkers` people chatting: phrases of syllables whose vowels and pitches keep moving.
+void addTalk(Audio& out, int talkers, double gain, Noise& noise);
 // Mixes a reverberated copy in, `mix` 0..1.
 void addRoom(Audio& out, double mix, double size, std::uint32_t seed);
 

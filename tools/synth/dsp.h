@@ -70,7 +70,10 @@ public:
     double phase = 0;
 };
 
-// Small plate-like reverb: four combs and two all-passes per channel.
+// A room: eight delay lines feeding back through a lossless mixing matrix, each damped and slowly
+// swayed in length so that no resonance of the lines settles into an audible ringing tone, then
+// two all-passes for density. `size` is the feedback a 38 ms trip keeps (0.8: about 1.2 s to die
+// away by 60 dB).
 class Reverb {
 public:
     Reverb(int rate, double size, double damping, std::uint32_t seed);
@@ -81,9 +84,12 @@ private:
         std::vector<double> data;
         std::size_t at = 0;
         double store = 0;
+        double length = 0, gain = 0;                   // frames, loss per trip
+        double swayDepth = 0, swayStep = 0, sway = 0;  // frames, radians per frame, phase
     };
-    Line combs_[4], passes_[2];
-    double feedback_, damping_;
+    static constexpr std::size_t kLines = 8;
+    Line lines_[kLines], passes_[2];
+    double damping_;
 };
 
 inline double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
@@ -105,6 +111,12 @@ inline double swell(double t, double length) {
 double peakOf(const Audio& a);
 // Scales so the loudest sample sits at `peak` (a silent buffer stays silent).
 void normalizeTo(Audio& a, double peak);
+// Turns the few peaks above `ceiling` down with a gain that looks 5 ms ahead and recovers over
+// 80 ms (a mastering limiter); returns the deepest reduction in dB.
+double limitPeaks(Audio& a, double ceiling);
+// Masters the sound to `lufs` as played (a mono sound plays on both sides) with no sample above
+// `ceiling`. Limiting more than 3 dB would squash it: that is a mistake in the source.
+void normalizeLoudness(Audio& a, double lufs, double ceiling);
 // Short fades at both ends so a one-shot starts and stops without a click.
 void fadeEdges(Audio& a, double inSeconds, double outSeconds);
 

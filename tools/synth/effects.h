@@ -10,7 +10,8 @@ namespace synth {
 Audio renderClick(const Params& p);
 // kind = blip: a soft sine whose pitch glides, for hovering.
 Audio renderBlip(const Params& p);
-// kind = thump: a low sine dropping in pitch with a slap of noise on top.
+// kind = thump: a low sine dropping in pitch, the ring of a few mid-range modes and a slap of
+// noise, driven together through a soft saturation.
 Audio renderThump(const Params& p);
 
 }  // namespace synth

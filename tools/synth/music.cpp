@@ -95,7 +95,10 @@ Audio renderScore(const Score& score) {
     } else {
         fadeEdges(out, 0.0, std::min(1.5, score.tail));
     }
-    normalizeTo(out, score.peak);
+    if (score.loudness < 0)
+        normalizeLoudness(out, score.loudness, score.peak);
+    else
+        normalizeTo(out, score.peak);
     return out;
 }
 

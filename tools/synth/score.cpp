@@ -99,6 +99,10 @@ void readSectionLine(const std::string& word, std::istringstream& in, Section& s
             if (!parseMelodyToken(token, m)) fail(line, "cannot read the note '" + token + "'");
             notes.push_back(m);
         }
+    } else if (word == "level") {
+        if (!(in >> s.levelDb)) fail(line, "level needs a number of decibels");
+    } else if (word == "transpose") {
+        if (!(in >> s.transpose)) fail(line, "transpose needs a number of semitones");
     } else if (word == "bass" || word == "pad") {
         if (!(in >> token)) fail(line, word + " needs a style");
         (word == "bass" ? s.bass : s.pad) = token;
@@ -156,6 +160,8 @@ Score parseScore(const std::string& text) {
             score.tempo = number();
         else if (word == "peak")
             score.peak = number();
+        else if (word == "loudness")
+            score.loudness = number();
         else if (word == "tail")
             score.tail = number();
         else if (word == "seed")
@@ -198,6 +204,7 @@ Score parseScore(const std::string& text) {
         const auto it = sections.find(name);
         if (it == sections.end() || it->second.bars == 0)
             throw SourceError("form names the empty or unknown section " + name);
+        score.sections.push_back({name, score.lengthBeats});
         detail::addSectionEvents(it->second, grooves, score.lengthBeats, score);
         score.lengthBeats += it->second.bars * 4.0;
     }

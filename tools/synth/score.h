@@ -18,9 +18,16 @@ struct NoteEvent {
     double velocity = 1;
 };
 
+// Where a section of the form starts.
+struct SectionMark {
+    std::string name;
+    double beat = 0;
+};
+
 struct Score {
     double tempo = 120;
-    double peak = 0.85;
+    double peak = 0.85;   // the peak; with a loudness, the ceiling no sample may pass
+    double loudness = 0;  // LUFS as played; 0: normalised to the peak instead
     bool loop = false;
     double tail = 3.0;  // seconds rendered past the last bar (one-shot pieces)
     std::string lead = "pulse";
@@ -28,6 +35,7 @@ struct Score {
     int rate = 44100;
     double lengthBeats = 0;
     std::vector<NoteEvent> events;
+    std::vector<SectionMark> sections;  // in the order of the form
 };
 
 // Throws SourceError naming the line of a malformed score.

@@ -81,22 +81,36 @@ void addDrums(const Groove& groove, double barBeat, Score& out) {
     }
 }
 
+ChordSlot transposed(ChordSlot slot, int semitones) {
+    slot.chord.root = ((slot.chord.root + semitones) % 12 + 12) % 12;
+    return slot;
+}
+
+std::vector<Melody> transposed(std::vector<Melody> line, int semitones) {
+    for (Melody& m : line)
+        if (m.midi >= 0) m.midi += semitones;
+    return line;
+}
+
 }  // namespace
 
 void addSectionEvents(const Section& s, const std::map<std::string, Groove>& grooves, double startBeat, Score& out) {
-    for (const ChordSlot& slot : s.chords) {
+    const std::size_t first = out.events.size();
+    for (const ChordSlot& written : s.chords) {
+        const ChordSlot slot = transposed(written, s.transpose);
         addBass(s.bass, slot, startBeat + slot.beat, out);
         addAccompaniment(s.pad, slot, startBeat + slot.beat, out);
     }
-    addLine(s.melody, Part::Lead, startBeat, out);
-    addLine(s.harmony, Part::Harmony, startBeat, out);
-    if (s.drums.empty() || s.drums == "none") return;
-    for (int bar = 0; bar < s.bars; ++bar) {
+    addLine(transposed(s.melody, s.transpose), Part::Lead, startBeat, out);
+    addLine(transposed(s.harmony, s.transpose), Part::Harmony, startBeat, out);
+    for (int bar = 0; bar < s.bars && !s.drums.empty() && s.drums != "none"; ++bar) {
         const std::string* name = &s.drums;
         if (bar == 0 && !s.first.empty()) name = &s.first;
         if (bar == s.bars - 1 && !s.fill.empty()) name = &s.fill;
         if (*name != "none") addDrums(grooves.at(*name), startBeat + bar * 4.0, out);
     }
+    const double gain = std::pow(10.0, s.levelDb / 20);
+    for (std::size_t k = first; k < out.events.size(); ++k) out.events[k].velocity *= gain;
 }
 
 }  // namespace synth::detail

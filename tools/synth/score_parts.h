@@ -29,6 +29,8 @@ struct Section {
     std::vector<Melody> melody, harmony;
     std::string bass = "none", pad = "none", drums, first, fill;  // first and fill replace the first and last bar
     int bars = 0;
+    int transpose = 0;   // semitones, for every pitched part
+    double levelDb = 0;  // every note of the section louder or softer
 };
 
 using Groove = std::map<Part, std::string>;  // 16 steps a bar: 'x' full, 'o' soft, '.' rest

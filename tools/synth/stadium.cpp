@@ -8,17 +8,6 @@
 namespace synth {
 namespace {
 
-Curve randomLevels(Noise& noise, double length, double step, double lo, double hi) {
-    std::vector<double> points;
-    for (double t = 0; t <= length + step; t += step) {
-        points.push_back(t);
-        points.push_back(noise.range(lo, hi));
-    }
-    Curve c;
-    Curve::fromNumbers(points, c);
-    return c;
-}
-
 // The stand's loudness: a base level lifted by a few slow surges of excitement.
 Curve murmurLevel(Noise& noise, double length, int surges) {
     std::vector<double> centres;
@@ -47,7 +36,8 @@ struct Chant {
 
 // One sung phrase starting at `start`: each syllable swells in, holds and lets go before the next.
 void addChant(Audio& out, const Chant& chant, double start, const Params& p, Noise& noise) {
-    std::vector<double> pitch{0, 1.0}, level{0, 0};
+    // Silent and at its first pitch until the phrase starts: a curve runs straight between points.
+    std::vector<double> pitch{0, 1.0, start, 1.0}, level{0, 0, start, 0};
     double t = start;
     const double root = chant.notes.front();
     for (std::size_t k = 0; k < chant.notes.size(); ++k) {
@@ -116,16 +106,7 @@ Audio renderStadium(const Params& p) {
     if (band.size() != 2) throw SourceError("murmur_band needs 'low high'");
     addNoiseBed(out, murmurLevel(noise, length, p.integer("murmur_surges")), band[0], band[1], p.number("murmur_gain"),
                 noise);
-    VoiceChoir babble;
-    babble.count = p.integer("talk_voices");
-    babble.pitchLo = 110;
-    babble.pitchHi = 340;
-    babble.formants = {500, 1500, 2500};
-    babble.level = randomLevels(noise, length, 0.35, 0.2, 1.0);
-    babble.vibrato = 0.03;
-    babble.breath = 0.5;
-    babble.panSpread = 1.0;
-    addChoir(out, babble, p.number("talk_gain"), noise);
+    addTalk(out, p.integer("talk_voices"), p.number("talk_gain"), noise);
 
     Chant chant{p.numbers("chant_notes"), p.numbers("chant_beats"), p.number("chant_bpm")};
     if (chant.notes.empty() || chant.notes.size() != chant.beats.size()) {
@@ -143,7 +124,7 @@ Audio renderStadium(const Params& p) {
     addRoom(out, p.number("room"), 0.8, static_cast<std::uint32_t>(p.integer("seed")));
 
     makeSeamlessLoop(out, static_cast<std::size_t>(loop * out.rate), static_cast<std::size_t>(fade * out.rate));
-    normalizeTo(out, p.number("peak"));
+    normalizeLoudness(out, p.number("loudness"), p.number("peak"));
     return out;
 }
 
