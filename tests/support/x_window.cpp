@@ -142,6 +142,28 @@ Image readWindowIcon(const std::string& title) {
     return icon;
 }
 
+namespace {
+
+// Latin-1 keysyms are the letters' codes.
+void casesOf(char c, KeySym& lower, KeySym& upper) { XConvertCase(static_cast<unsigned char>(c), &lower, &upper); }
+
+bool onKeys(Display* display, KeySym lower, KeySym upper) {
+    return XKeysymToKeycode(display, lower) != 0 && XKeysymToKeycode(display, upper) != 0;
+}
+
+}  // namespace
+
+bool latin1KeysBound(const std::string& latin1) {
+    Display* const display = server();
+    if (!display) return false;
+    for (const char c : latin1) {
+        KeySym lower = 0, upper = 0;
+        casesOf(c, lower, upper);
+        if (!onKeys(display, lower, upper)) return false;
+    }
+    return true;
+}
+
 bool bindLatin1Keys(const std::string& latin1) {
     Display* const display = server();
     if (!display) return false;
@@ -158,8 +180,8 @@ bool bindLatin1Keys(const std::string& latin1) {
     bool placed = true;
     for (const char c : latin1) {
         KeySym lower = 0, upper = 0;
-        XConvertCase(static_cast<unsigned char>(c), &lower, &upper);  // Latin-1 keysyms are the codes
-        if (XKeysymToKeycode(display, lower) != 0 && XKeysymToKeycode(display, upper) != 0) continue;
+        casesOf(c, lower, upper);
+        if (onKeys(display, lower, upper)) continue;
         while (code <= high && !unused(code)) ++code;
         if (code > high) {
             placed = false;

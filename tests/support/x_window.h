@@ -30,5 +30,8 @@ Image readWindowIcon(const std::string& title);
 // type) never has to remap keys on the fly, which loses keys when typed fast. False when the
 // keyboard has too few unused keys.
 bool bindLatin1Keys(const std::string& latin1);
+// Whether every Latin-1 letter of `latin1` is on a key, lower and upper case, as bindLatin1Keys
+// leaves them.
+bool latin1KeysBound(const std::string& latin1);
 
 }  // namespace sh::test

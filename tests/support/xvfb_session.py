@@ -31,10 +31,12 @@ def wait_until(what, test, seconds, poll=0.1):
 
 
 def start_xvfb():
-    """A server on a display number of its own choosing (-displayfd), so parallel runs never clash."""
+    """A server on a display number of its own choosing (-displayfd), so parallel runs never clash.
+    -noreset: otherwise the server starts afresh each time its last client leaves, and whatever a
+    helper set up before the game connected (the keys of the accented letters) is gone again."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                             "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + 15

@@ -59,6 +59,10 @@ def type_and_compare(session, checker):
 
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
+    # Keys that went missing on the way would not fail loudly: xdotool would remap keys instead,
+    # and drop or mistype some of the letters.
+    if subprocess.run([checker, "bound", NAME], timeout=30, env=env).returncode != 0:
+        raise RuntimeError("the accented letters are no longer on keys of their own now that the game is up")
     xs.run(["xdotool", "windowfocus", wid], env)
     press(env, wid, 444, 172)             # NEW CAREER
     press(env, wid, 588, 217, held=6.0)   # handling + held

@@ -8,6 +8,7 @@
 //                                                           prints where the name ends
 //   newcareer_flow_check name-box <shot> <reference> <end> <minimum PSNR in dB>
 //   newcareer_flow_check keys <letters>                     Latin-1 letters (as UTF-8) on keys of their own
+//   newcareer_flow_check bound <letters>                    exits 0 when those letters are still on keys
 //
 // The pages: 1 title menu, 2 keeper made (handling 105, reflexes 45, face 1), 3 name typed with
 // ENGLAND and the first club chosen, 4 the career main screen with its tutorial window.
@@ -185,7 +186,8 @@ int usage() {
                  "       newcareer_flow_check compare <shot> <reference> <page> <dB>\n"
                  "       newcareer_flow_check name <gameDir> <out.jpg> <name>\n"
                  "       newcareer_flow_check name-box <shot> <reference> <end> <dB>\n"
-                 "       newcareer_flow_check keys <letters>\n");
+                 "       newcareer_flow_check keys <letters>\n"
+                 "       newcareer_flow_check bound <letters>\n");
     return 2;
 }
 
@@ -199,5 +201,7 @@ int main(int argc, char** argv) {
     if (argc == 6 && std::string(argv[1]) == "name-box")
         return compareName(argv[2], argv[3], std::atoi(argv[4]), std::atof(argv[5]));
     if (argc == 3 && std::string(argv[1]) == "keys") return sh::test::bindLatin1Keys(sh::utf8ToLatin1(argv[2])) ? 0 : 1;
+    if (argc == 3 && std::string(argv[1]) == "bound")
+        return sh::test::latin1KeysBound(sh::utf8ToLatin1(argv[2])) ? 0 : 1;
     return usage();
 }
