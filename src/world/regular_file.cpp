@@ -15,13 +15,16 @@ std::string tooLarge(std::uintmax_t size, std::size_t most) {
     return "it has " + std::to_string(size) + " bytes, more than the " + std::to_string(most) + " expected";
 }
 
-// Reads at most `most` + 1 bytes: one byte more tells a file that grew since it was measured.
+// Reads the `most` bytes the file may hold, then looks one byte further: a file that grew since
+// it was measured is refused, and never more than `most` bytes are kept.
 FileBytes readOpened(std::FILE* f, std::size_t most) {
     FileBytes r;
-    r.bytes.resize(most + 1);
-    const std::size_t n = std::fread(r.bytes.data(), 1, r.bytes.size(), f);
-    if (std::ferror(f)) r.refusal = std::string("it could not be read: ") + std::strerror(errno);
-    if (n > most) r.refusal = tooLarge(n, most);
+    r.bytes.resize(most);
+    const std::size_t n = std::fread(r.bytes.data(), 1, most, f);
+    if (std::ferror(f))
+        r.refusal = std::string("it could not be read: ") + std::strerror(errno);
+    else if (n == most && std::fgetc(f) != EOF)
+        r.refusal = "it grew past " + std::to_string(most) + " bytes while it was read";
     r.bytes.resize(r.refusal.empty() ? n : 0);
     return r;
 }

@@ -21,7 +21,7 @@ struct FileBytes {
 };
 
 // The bytes of the regular file at `path` (a symbolic link to one is followed), when it holds
-// at most `most` bytes. Never reads more than `most` + 1 bytes, whatever the file claims.
+// at most `most` bytes. Never keeps more than `most` bytes, whatever the file claims.
 FileBytes readRegularFile(const std::string& path, std::size_t most);
 
 }  // namespace sh
