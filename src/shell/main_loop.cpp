@@ -5,6 +5,8 @@
 #include "shell/input.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
+#include "world/durable_file.h"
+#include "world/save_slot.h"
 
 namespace sh {
 
@@ -38,6 +40,14 @@ void closeWindow(Game& game) {
     game.kit.setEventCallback(nullptr);
 }
 
+// A write the game was killed in left its temporary file; the file it was to replace is intact.
+void removeInterruptedWrites(Kit& kit) {
+    removeInterruptedSaves(kit.gameFolder());
+    const std::string prefs = kit.programPath(kPrefsFile);
+    if (removeStaleTemp(prefs))
+        std::fprintf(stderr, "prefs: removed %s, left by an interrupted write\n", durableTempPath(prefs).c_str());
+}
+
 bool pointerOwnedByScreen(const Game& game) {
     const ScreenHandlers* h = handlersFor(game.screens, game.shell.currentScreen);
     return h && h->ownsPointer && h->ownsPointer(game);
@@ -62,6 +72,7 @@ void startUp(Game& game, const WorldLoader& loadWorld) {
     s.tickStamp = kit.nowMs();
     s.prefs.difficulty = 1;
     s.prefs.arcadeMode = 1;
+    removeInterruptedWrites(kit);
     readPreferences(kit.programPath(kPrefsFile), s.prefs);
     kit.hideSystemCursor();
     loadSoundEffects(kit, game.sounds, s.prefs);

@@ -15,8 +15,8 @@ using WorldLoader = std::function<void(World&)>;
 // "Safe Hands" and the year of the given local time, at most 63 characters.
 std::string windowTitle(std::time_t now);
 
-// Everything before the first window: the clock stamp, the preferences, the sounds, the random
-// generator's seed and the world data.
+// Everything before the first window: the clock stamp, the temporary files of writes cut short,
+// the preferences, the sounds, the random generator's seed and the world data.
 void startUp(Game& game, const WorldLoader& loadWorld);
 
 // Opens the start-up window on the launcher screen; false when the window cannot be made.

@@ -55,9 +55,11 @@ void readPreferences(const std::string& path, Preferences& prefs) {
 }
 
 bool writePreferences(const std::string& path, const Preferences& prefs) {
-    if (writeFileDurably(path, &prefs, sizeof prefs)) return true;
-    std::fprintf(stderr, "prefs: writing %s failed; the old file is kept\n", path.c_str());
-    return false;
+    const DurableWrite written = writeFileDurably(path, &prefs, sizeof prefs);
+    if (!written.written)
+        std::fprintf(stderr, "prefs: could not write %s (%s); the old file is kept\n", path.c_str(),
+                     written.reason.c_str());
+    return written.written;
 }
 
 }  // namespace sh

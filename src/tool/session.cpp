@@ -1,12 +1,12 @@
 #include "tool/session.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "match/match_report.h"
 #include "tool/args.h"
 #include "world/durable_file.h"
+#include "world/regular_file.h"
 #include "world/save_slot.h"
 #include "world/world_data.h"
 
@@ -24,17 +24,16 @@ void Session::loadData(const std::string& dir) {
 }
 
 void Session::loadSave(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ToolError{"cannot read " + path};
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ToolError{"cannot read " + path};
-    const SlotLoadResult r = loadSlotFromBytes(*world_, bytes.data(), bytes.size());
+    const FileBytes file = readRegularFile(path, kSlotFileSize);
+    if (!file.read()) throw ToolError{"cannot read " + path + ": " + file.refusal};
+    const SlotLoadResult r = loadSlotFromBytes(*world_, file.bytes.data(), file.bytes.size());
     if (!r.loaded()) throw ToolError{path + " is not a loadable save: " + r.reason};
 }
 
 void Session::writeSave(const std::string& path) const {
     const std::vector<unsigned char> bytes = encodeSlot(*world_);
-    if (!writeFileDurably(path, bytes.data(), bytes.size())) throw ToolError{"cannot write " + path};
+    const DurableWrite written = writeFileDurably(path, bytes.data(), bytes.size());
+    if (!written.written) throw ToolError{"cannot write " + path + ": " + written.reason};
 }
 
 void Session::enterCareerMain() {

@@ -247,11 +247,17 @@ bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gam
 
     const std::string path = slotPath(gameDir, slot);
     const std::vector<unsigned char> bytes = encodeSlot(world);
-    if (!writeFileDurably(path, bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "save slot %d: could not write %s\n", slot, path.c_str());
-        return false;
-    }
-    return true;
+    const DurableWrite written = writeFileDurably(path, bytes.data(), bytes.size());
+    if (!written.written)
+        std::fprintf(stderr, "save slot %d: could not write %s: %s\n", slot, path.c_str(), written.reason.c_str());
+    return written.written;
+}
+
+void removeInterruptedSaves(const std::string& gameDir) {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (removeStaleTemp(slotPath(gameDir, slot)))
+            std::fprintf(stderr, "save slot %d: removed %s, left by an interrupted save\n", slot,
+                         slotTempPath(gameDir, slot).c_str());
 }
 
 SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size) {

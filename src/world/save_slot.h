@@ -51,6 +51,10 @@ SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::
 // nothing when the slot's file does not open.
 std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot);
 
+// Removes the temporary files that saves cut short (a crash, a kill) left beside the slots, one
+// line on standard error for each; the slots themselves are untouched.
+void removeInterruptedSaves(const std::string& gameDir);
+
 // Removes the slot's file; true when no file is left.
 bool deleteSlot(const std::string& gameDir, int slot);
 

@@ -5,6 +5,7 @@
 #include "season/fixtures.h"
 #include "season/season_end.h"
 #include "support/test_world.h"
+#include "support/world_invariants.h"
 
 namespace sh {
 namespace {
@@ -62,6 +63,7 @@ TEST(LongCareer, TwentyFiveSeasonsInEveryNationEndAtTheRetirementAge) {
             }
             ++seasons;
             expectConsistentTables(*w, where);
+            EXPECT_EQ(test::brokenInvariants(*w), std::vector<std::string>{}) << where;
             if (nextScreenAfterSeason(*w) == ScreenId::CareerEnd) break;
             ASSERT_LT(seasons, 25) << where;
             SeasonEndState state;
@@ -77,6 +79,7 @@ TEST(LongCareer, TwentyFiveSeasonsInEveryNationEndAtTheRetirementAge) {
             EXPECT_GE(w->career.contractYears(), 1) << where;
             expectUserInPlace(*w, where);
             expectConsistentTables(*w, where);
+            EXPECT_EQ(test::brokenInvariants(*w), std::vector<std::string>{}) << where;
         }
         EXPECT_EQ(seasons, 25) << "nation " << nation;
         EXPECT_EQ(w->career.age, 42);

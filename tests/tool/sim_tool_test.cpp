@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -282,6 +285,82 @@ TEST_F(SimTool, ErrorLeavesAnExistingOutputAlone) {
         run("season-end --data " + kData + " --in " + start + " --seed 1 --clock 1 --stay --out " + path("out"));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(readText(path("out")), "previous");
+}
+
+// --in is read only from a regular file of at most one slot: anything else is refused by its
+// kind or its size before it is read (a pipe would block, /dev/zero never ends, a huge file
+// would be read whole), in one line that names the file.
+TEST_F(SimTool, InputMustBeARegularFileOfOneSlotAtMost) {
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    { std::ofstream(path("huge"), std::ios::binary) << "x"; }
+    fs::resize_file(path("huge"), 3'000'000'000);  // sparse: no disk space used
+    { std::ofstream(path("long"), std::ios::binary) << std::string(kSlotFileSize + 1, '\0'); }
+    struct Case {
+        std::string in;
+        const char* reason;
+    } cases[] = {
+        {path("folder"), "a folder"},          {"/dev/zero", "a device"},
+        {path("pipe"), "a named pipe"},        {path("huge"), "it has 3000000000 bytes, more than the 603219"},
+        {path("long"), "it has 603220 bytes"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run("advance --data " + kData + " --in " + c.in +
+                              " --days 1 --sit-out --seed 1 --clock 1 --out " + path("x"));
+        EXPECT_EQ(r.code, 1) << c.in;
+        EXPECT_NE(r.err.find(c.in + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(path("x"))) << c.in;
+    }
+}
+
+// --out replaces a regular file or makes one, and nothing else: a link, a pipe, a device node or
+// a folder stays as it was, and so does the file a link points to.
+TEST_F(SimTool, OutputReplacesOnlyARegularFile) {
+    { std::ofstream(path("pointed"), std::ios::binary) << "keep me"; }
+    fs::create_symlink(path("pointed"), path("link"));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_directory(path("folder"));
+    struct Case {
+        std::string out;
+        const char* reason;
+    } cases[] = {
+        {path("link"), "a symbolic link"},
+        {path("pipe"), "a named pipe"},
+        {path("folder"), "a folder"},
+        {path("device"), "a device"},
+    };
+    // A device node of our own with the null device's numbers; only root may make one.
+    const bool device = ::mknod(path("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    for (const Case& c : cases) {
+        if (c.out == path("device") && !device) continue;
+        const fs::file_type before = fs::symlink_status(c.out).type();
+        const ToolRun r = run("new --data " + kData + " --seed 1 --clock 1 --nation 0 --team-row 0 --out " + c.out);
+        EXPECT_EQ(r.code, 1) << c.out;
+        EXPECT_NE(r.err.find("cannot write " + c.out + ": it is " + c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(fs::symlink_status(c.out).type(), before) << c.out;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(c.out + ".tmp"))) << c.out;
+    }
+    EXPECT_EQ(readText(path("pointed")), "keep me");
+}
+
+// A killed run leaves OUT.tmp; the next write to OUT removes it, a link there included, and
+// writes nothing through it.
+TEST_F(SimTool, WritingRemovesTheTemporaryFileOfAnInterruptedRun) {
+    { std::ofstream(path("elsewhere"), std::ios::binary) << "keep me"; }
+    const std::string plants[] = {"half", "link"};
+    for (const std::string& plant : plants) {
+        const std::string temp = path("out.tmp");
+        if (plant == "half")
+            std::ofstream(temp, std::ios::binary) << std::string(1000, 'h');
+        else
+            fs::create_symlink(path("elsewhere"), temp);
+        newCareer("out");
+        EXPECT_EQ(fs::file_size(path("out")), kSlotFileSize) << plant;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << plant;
+        EXPECT_EQ(readText(path("elsewhere")), "keep me") << plant;
+    }
 }
 
 TEST_F(SimTool, CareerPrintsOneLinePerSeason) {

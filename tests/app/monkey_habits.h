@@ -1,0 +1,41 @@
+#pragma once
+// What the monkey knows how to do on purpose. Random input alone never gets past the new-career
+// pages (30 points to spend before NEXT, then a nation, a club of its list and START, with F4
+// and the title's QUIT in reach all along), so now and then, on the title menu, the monkey makes
+// a new career the way a user does: the same clicks and held buttons any gesture is made of, with
+// the skills, face, name, nation and club drawn at random. Likewise it now and then plays a match
+// to its end.
+
+#include <deque>
+
+#include "app/monkey_gestures.h"
+
+namespace sh::monkey {
+
+// One gesture of a habit, aimed when it is played, since each page brings its own items.
+struct HabitStep {
+    Gesture::Kind kind = Gesture::Click;
+    int item = 0;  // aimed at this layout item's middle; 0: at x, y
+    int x = 0, y = 0;
+    std::uint32_t heldMs = 40;
+    std::string text;
+};
+
+// Whether the game shows the page a new career starts from.
+bool onTitleMenu(const Game& game);
+
+// The steps of a new career made on purpose, from the title menu to the career main screen.
+std::deque<HabitStep> newCareerOnPurpose(Dice& dice);
+
+// Whether the game shows the user's match with no message window over it.
+bool onMatch(const Game& game);
+
+// The rest of a match played on purpose: Instant, time for the half to run, Instant again after
+// the half-time whistle, time for the second half, then the finish button. Random clicks alone
+// rarely sit through a whole match at the speeds they pick.
+std::deque<HabitStep> finishMatchOnPurpose();
+
+// The gesture of a step on the screen shown now.
+Gesture aimStep(const HabitStep& step, const Game& game);
+
+}  // namespace sh::monkey

@@ -1,0 +1,43 @@
+#pragma once
+// The monkey's table of screens: one line for every screen of the game. A screen whose own input
+// leads out of it has no door, and the monkey must find that way out by itself; a screen that has
+// no way out yet (its pages come with its own issue) names the door the monkey leaves it by,
+// the one its finished input will take. Once a screen's own input leads out, its door goes.
+
+#include <span>
+
+#include "shell/game.h"
+
+namespace sh::monkey {
+
+enum class Door {
+    None,           // its own input leads out
+    Back,           // to the screen it was opened from, as its back button will
+    CareerMain,     // to the career main screen, as its back button will
+    SeasonDecided,  // stays or takes an offer, as the tool does, and starts the next season
+};
+
+struct ScreenLine {
+    ScreenId id;
+    const char* name;
+    Door door;
+};
+
+std::span<const ScreenLine> screenLines();
+
+// The line of a screen; nullptr for a screen the table lacks.
+const ScreenLine* lineOf(ScreenId id);
+
+// The name the monkey prints for a screen, or "screen <number>".
+const char* screenName(ScreenId id);
+
+// Whether the game's table has handlers for the screen.
+bool isGameScreen(const Game& game, ScreenId id);
+
+// Leaves the current screen through its door; false when the door found no way out (a season end
+// with neither an offer nor leave to stay). At a season end `choice` 0 stays and 1..5 take an
+// offer row; the other doors ignore it.
+constexpr int kDoorChoices = 1 + kOfferCount;
+bool goThroughDoor(Game& game, Door door, int choice);
+
+}  // namespace sh::monkey
