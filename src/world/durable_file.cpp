@@ -62,7 +62,7 @@ std::string targetRefusal(const std::string& path) {
 
 // Writes, flushes, syncs and closes; true only when every step worked.
 bool writeAndClose(std::FILE* f, const void* data, std::size_t size) {
-    bool ok = std::fwrite(data, 1, size, f) == size;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;  // an empty write may come without a buffer
     ok = flushToDisk(f) && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok;
