@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/monkey_gestures.h"
 #include "app/monkey_guard.h"
@@ -56,7 +57,7 @@ private:
 
     void startGame();
     void frame();
-    Gesture nextGesture();
+    std::optional<Gesture> nextGesture();
     void playGesture(const Gesture& g);
     bool canSkipDays();
     void skipDays();
@@ -83,6 +84,7 @@ private:
     long sinceRoundTrip_ = 0;
     std::deque<HabitStep> habit_;
     ScreenId habitScreen_ = ScreenId::None;  // the screen the habit under way belongs to
+    std::optional<WayOutSearch> search_;  // under way once random gestures stayed too long on a screen
 };
 
 std::string Monkey::where() const {
@@ -132,8 +134,16 @@ void Monkey::frame() {
     }
 }
 
-// The next step of a habit under way, else a random gesture (which may start a habit).
-Gesture Monkey::nextGesture() {
+// The search for a way out, the next step of a habit under way, or a random gesture (which may
+// start a habit); nothing once the search has tried everything.
+std::optional<Gesture> Monkey::nextGesture() {
+    if (search_) {
+        std::optional<Gesture> g = searchStep(*search_, game());
+        if (!g)
+            fail("no way out of the screen: after " + std::to_string(options_.mostEventsOnAScreen) +
+                 " events, F4 and a click on each of its items left it where it was");
+        return g;
+    }
     const bool playing = start_->phase == Phase::Main;
     if (!playing || screen() != habitScreen_) habit_.clear();
     if (habit_.empty() && playing && onTitleMenu(game()) && dice_.chance(kHabitPerMille)) {
@@ -209,10 +219,11 @@ void Monkey::noteScreen(bool throughDoor) {
     if (now == shown_ && !restarted) {
         if (now == ScreenId::None) return;
         const ScreenLine* line = lineOf(now);
-        if (line && line->door == Door::None && ++eventsOnScreen_ > options_.mostEventsOnAScreen)
-            fail("no way out of the screen within " + std::to_string(options_.mostEventsOnAScreen) + " events");
-        else if (line && line->door != Door::None)
-            ++eventsOnScreen_;
+        ++eventsOnScreen_;
+        if (line && line->door == Door::None && eventsOnScreen_ > options_.mostEventsOnAScreen && !search_) {
+            search_.emplace();
+            habit_.clear();
+        }
         return;
     }
     const ScreenLine* left = lineOf(shown_);
@@ -224,6 +235,7 @@ void Monkey::noteScreen(bool throughDoor) {
     shown_ = now;
     shownStart_ = report_.starts;
     eventsOnScreen_ = 0;
+    search_.reset();
     stay_ = dice_.between(kShortestStay, kLongestStay);
     if (now == ScreenId::None) return;
     ++report_.visits[screenIndex(now)];
@@ -264,8 +276,10 @@ Report Monkey::run() {
             takeDoor(line->door);
             if (!report_.failure.empty()) break;
         }
-        const Gesture g = nextGesture();
-        doing_ = describe(g);
+        const std::optional<Gesture> next = nextGesture();
+        if (!next) break;
+        const Gesture& g = *next;
+        doing_ = (search_ ? "looking for the way out: " : "") + describe(g);
         setCrashNote(where() + "\n  replay: " + replayCommand(options_.seed, event_));
         if (event_ >= options_.traceFrom && options_.traceFrom >= 0)
             std::fprintf(stderr, "event %ld on %s: %s\n", event_, screenName(shown_), doing_.c_str());

@@ -17,7 +17,8 @@ struct Options {
     std::uint64_t seed = 1;
     long events = 5000;                          // gestures played
     long traceFrom = -1;                         // from this event on, every event is printed
-    int mostEventsOnAScreen = 400;               // a screen without a door must be left within these
+    int mostEventsOnAScreen = 400;               // random events on a screen without a door before the monkey
+                                                 // looks for its way out (monkey_habits.h)
     std::chrono::milliseconds frameLimit{1000};  // real time a call of the game may take
     void (*prepare)(Game&) = nullptr;            // runs on every new game before start-up (tests)
 };

@@ -4,6 +4,8 @@
 #include "career/title_screen.h"
 #include "match/match_input.h"
 
+#include <algorithm>
+
 namespace sh::monkey {
 
 namespace {
@@ -19,6 +21,20 @@ constexpr std::uint32_t kSpendingHoldMs = 4500;
 constexpr int kMostFaceClicks = 4;
 
 HabitStep clickItem(int item) { return {Gesture::Click, item, 0, 0, 40, {}}; }
+
+Gesture clickAt(int x, int y) {
+    Gesture g;
+    g.kind = Gesture::Click;
+    g.x = x;
+    g.y = y;
+    g.gapMs = 20;
+    g.heldMs = 40;
+    return g;
+}
+
+Gesture clickOnTheMiddle(const Game& game) { return clickAt(game.kit.windowWidth() / 2, game.kit.windowHeight() / 2); }
+
+bool hasArea(const LayoutItem& it) { return it.width > 0 && it.height > 0; }
 
 }  // namespace
 
@@ -75,6 +91,31 @@ Gesture aimStep(const HabitStep& step, const Game& game) {
         g.y = it.y + it.height / 2;
     }
     return g;
+}
+
+std::optional<Gesture> searchStep(WayOutSearch& search, const Game& game) {
+    if (++search.gestures > 3 * kLayoutItemCapacity) return std::nullopt;
+    if (game.shell.popupId != PopupId::None) return clickOnTheMiddle(game);  // the click only closes it
+    if (search.keyDue) {
+        search.keyDue = false;
+        Gesture g;
+        g.kind = Gesture::Key;
+        g.key = key::F4;
+        g.gapMs = 20;
+        g.heldMs = 40;
+        return g;
+    }
+    const Layout& layout = game.shell.layout;
+    const int count = std::min<int>(layout.itemCount, kLayoutItemCapacity);
+    while (search.item < count && !hasArea(layout.items[search.item])) ++search.item;
+    if (search.item < count) {
+        const LayoutItem& it = layout.items[search.item++];
+        search.keyDue = true;
+        return clickAt(it.x + it.width / 2, it.y + it.height / 2);
+    }
+    if (count > 1 || search.clickedAnywhere) return std::nullopt;
+    search.clickedAnywhere = true;
+    return clickOnTheMiddle(game);
 }
 
 }  // namespace sh::monkey

@@ -7,6 +7,7 @@
 // to its end.
 
 #include <deque>
+#include <optional>
 
 #include "app/monkey_gestures.h"
 
@@ -37,5 +38,19 @@ std::deque<HabitStep> finishMatchOnPurpose();
 
 // The gesture of a step on the screen shown now.
 Gesture aimStep(const HabitStep& step, const Game& game);
+
+// Looking for the way out of a screen that random gestures did not leave: F4 (which brings a
+// screen back to its first page), then a click on the middle of item 1; F4 again, then item 2;
+// and so on through the items of the page F4 shows. A screen without items gets one click.
+struct WayOutSearch {
+    int item = 1;
+    bool keyDue = true;
+    bool clickedAnywhere = false;
+    int gestures = 0;
+};
+
+// The search's next gesture; nothing once every item has been tried (or, should message windows
+// keep coming, after three gestures an item).
+std::optional<Gesture> searchStep(WayOutSearch& search, const Game& game);
 
 }  // namespace sh::monkey

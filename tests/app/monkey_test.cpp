@@ -89,7 +89,8 @@ TEST(Monkey, PlantedFaultsAreCaughtWithTheSeedAndEventToReplay) {
         void (*plant)(Game&);
         const char* caught;
     } cases[] = {
-        {"a screen without a way out", plantTitleWithoutInput, "no way out of the screen within 100 events"},
+        {"a screen without a way out", plantTitleWithoutInput,
+         "no way out of the screen: after 100 events, F4 and a click on each of its items"},
         {"a squad holding a player twice", plantBrokenSquad, "the world broke: team "},
         {"a listed dead end that has its own way out now", plantTrainingWayOut,
          "training was left by its own input: take its door off"},
