@@ -10,21 +10,38 @@
 
 namespace sh {
 
-std::optional<Image> decodePng(std::span<const std::uint8_t> bytes) {
+namespace {
+
+std::optional<Image> refuse(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return std::nullopt;
+}
+
+// Deflate packs at most 1032 bytes into one; every row starts with a filter byte, and no pixel
+// takes less than one bit.
+std::size_t leastPngBytes(std::size_t width, std::size_t height) { return height * (1 + (width + 7) / 8) / 1032; }
+
+}  // namespace
+
+std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* reason) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxPictureSide || png.height > kMaxPictureSide) {
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return refuse(reason, std::string("not a readable PNG (") + png.message + ")");
+    const std::string size =
+        pictureSizeRefusal(png.width, png.height, leastPngBytes(png.width, png.height), bytes.size());
+    if (!size.empty()) {
         png_image_free(&png);
-        return std::nullopt;
+        return refuse(reason, size);
     }
     const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        std::string why = std::string("damaged PNG (") + png.message + ")";
         png_image_free(&png);
-        return std::nullopt;
+        return refuse(reason, why);
     }
     image.hasAlpha = alpha;
     return image;
@@ -35,35 +52,58 @@ namespace {
 struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
 };
 
 void jpegFail(j_common_ptr info) {
     auto* error = reinterpret_cast<JpegError*>(info->err);
+    info->err->format_message(info, error->message);
     std::longjmp(error->jump, 1);
+}
+
+// A warning (a cut-off file, corrupt data that libjpeg papers over) stops decoding like an error;
+// trace messages (levels above 0) are dropped.
+void jpegWarningFails(j_common_ptr info, int level) {
+    if (level < 0) jpegFail(info);
 }
 
 void jpegQuiet(j_common_ptr, int) {}
 
-// Returns false on a damaged file. Kept free of objects with destructors between setjmp and the
-// possible longjmp.
-bool decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image) {
+// Huffman coding spends at least one bit on every 8 x 8 block of the picture.
+std::size_t leastJpegBytes(std::size_t width, std::size_t height) { return ((width + 7) / 8) * ((height + 7) / 8) / 8; }
+
+// Memory libjpeg may take for its own buffers: a progressive picture keeps every coefficient (two
+// bytes each, up to four components), which for the largest picture is this much.
+constexpr long kJpegWorkMemory = 4L * kMaxPictureSide * kMaxPictureSide * 2;
+
+// Returns false on a damaged file, with libjpeg's message or the size refusal in `why`. Kept
+// free of objects with destructors between setjmp and the possible longjmp.
+bool decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, std::string& why) {
     jpeg_decompress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
-    error.manager.emit_message = jpegQuiet;
+    error.manager.emit_message = jpegWarningFails;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
+        why = std::string("damaged JPEG (") + error.message + ")";
         return false;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kJpegWorkMemory;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    why = pictureSizeRefusal(info.image_width, info.image_height, leastJpegBytes(info.image_width, info.image_height),
+                             bytes.size());
+    if (!why.empty()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (info.output_width == 0 || info.output_height == 0 || info.output_width > kMaxPictureSide ||
-        info.output_height > kMaxPictureSide || info.output_components != 3) {
+    if (info.output_components != 3) {
         jpeg_destroy_decompress(&info);
+        why = "not a colour or grey JPEG";
         return false;
     }
     image.width = static_cast<int>(info.output_width);
@@ -120,10 +160,11 @@ bool writeJpegFile(const Image& image, std::FILE* file) {
 
 }  // namespace
 
-std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 4) return std::nullopt;
+std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string* reason) {
+    if (bytes.size() < 4) return refuse(reason, "too short for a JPEG");
     Image image;
-    if (!decodeJpegInto(bytes, image)) return std::nullopt;
+    std::string why;
+    if (!decodeJpegInto(bytes, image, why)) return refuse(reason, why);
     return image;
 }
 

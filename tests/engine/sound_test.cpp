@@ -1,8 +1,11 @@
 // Sound: loudness arithmetic, decoding, and what the headless audio layer records.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
+#include "engine/refusals.h"
 #include "engine/sound_decode.h"
 #include "fixtures.h"
 #include "support/temp_folder.h"
@@ -25,6 +28,14 @@ protected:
         test::writeWav(folder.file("click.wav"), 22050, 2205);
         test::writeOgg(folder.file("theme.ogg"), 22050, 0.5);
         test::writeBytes(folder.file("fake.ogg"), {'R', 'I', 'F', 'X', 1, 2, 3, 4});
+        takeFileRefusals();
+    }
+    // "<file name>: <reason>" of every refusal since the last call.
+    static std::vector<std::string> refusals() {
+        std::vector<std::string> out;
+        for (const FileRefusal& r : takeFileRefusals())
+            out.push_back(std::filesystem::path(r.path).filename().string() + ": " + r.reason);
+        return out;
     }
     std::vector<SoundRecord> played(SoundRecord::Kind kind) const {
         std::vector<SoundRecord> out;
@@ -106,15 +117,17 @@ TEST_F(Sounds, FailedLoadsStaySilent) {
     EXPECT_TRUE(played(SoundRecord::PlaySample).empty());
     EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
     EXPECT_TRUE(played(SoundRecord::StopMusic).empty());
-    EXPECT_TRUE(kit.messageBoxes().empty());
+    EXPECT_EQ(refusals(), (std::vector<std::string>{"nothing.ogg: is missing", "nothing.ogg: is missing"}));
 }
 
-TEST_F(Sounds, MusicThatIsNotOggShowsTheMessageBox) {
+TEST_F(Sounds, MusicThatIsNotOggIsRefusedWithTheFileNamed) {
     auto music = kit.createSound();
     EXPECT_FALSE(music->loadMusic(folder.file("fake.ogg")));
     EXPECT_FALSE(music->loadMusic(folder.file("click.wav")));
-    EXPECT_EQ(kit.messageBoxes(), (std::vector<std::string>{"error: error could not detect ogg file",
-                                                            "error: error could not detect ogg file"}));
+    EXPECT_FALSE(music->loadMusic(folder.path()));
+    EXPECT_EQ(refusals(), (std::vector<std::string>{
+                              "fake.ogg: not Ogg Vorbis", "click.wav: not Ogg Vorbis",
+                              std::filesystem::path(folder.path()).filename().string() + ": is a folder, not a file"}));
     music->playMusic(false);
     EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
 }
