@@ -67,7 +67,7 @@ struct Loaded {
 Loaded load(const std::string& dir) {
     Loaded l;
     ::testing::internal::CaptureStderr();
-    l.ok = loadWorldData(*l.world, dir);
+    l.ok = static_cast<bool>(loadWorldData(*l.world, dir));
     l.errors = ::testing::internal::GetCapturedStderr();
     return l;
 }
