@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/notices.h"
 #include "shell/popups.h"
 #include "shell/quick_help.h"
 #include "shell/screen_entry.h"
@@ -23,8 +24,11 @@ void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int wid
 
 void drawScreen(Game& game) {
     if (const ScreenHandlers* h = handlersOf(game); h && h->draw) h->draw(game);
-    if (game.shell.popupId != PopupId::None)
-        drawPopup(game.kit, game.pictures, game.fonts.small, game.shell.popupId, game.world.career);
+    const Shell& s = game.shell;
+    if (isNotice(s.popupId))
+        drawPopup(game.kit, game.pictures, game.fonts.small, noticeText(s.notices, game.fonts.small));
+    else if (s.popupId != PopupId::None)
+        drawPopup(game.kit, game.pictures, game.fonts.small, s.popupId, game.world.career);
 }
 
 void handleInput(Game& game) {
@@ -36,7 +40,10 @@ void handleInput(Game& game) {
     if (s.popupId != PopupId::None && kit.isLeftButtonDown()) {
         waitButtonRelease(game);
         s.prefs.tutorialSeen = 1;
-        s.popupId = PopupId::None;
+        if (isNotice(s.popupId))
+            closeNotice(game);
+        else
+            s.popupId = PopupId::None;
         return;
     }
     if (hoverStep(s.layout, s.pointerX, s.pointerY)) game.play(Effect::Over);

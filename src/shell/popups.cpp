@@ -1,5 +1,6 @@
 #include "shell/popups.h"
 
+#include <array>
 #include <cstdio>
 
 #include "shell/picture_regions.h"
@@ -95,16 +96,55 @@ PopupText popupText(PopupId id, const Career& career) {
     return out;
 }
 
-void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career) {
-    const PopupText popup = popupText(id, career);
+namespace {
+
+constexpr int kShadowOffset = 5, kTitleTop = 8, kTextLeft = 10, kTextTop = 30, kTitleBarHeight = 26;
+
+// A rectangle of the window in the kit's drawing coordinates.
+struct Box {
+    float left, top, right, bottom;
+};
+
+Box boxOf(int x, int y, int width, int height) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+            static_cast<float>(y + height)};
+}
+
+// The look of the painted frame in flat colours: dark body, red title bar, gold edge.
+void drawPlainFrame(Kit& kit, const Box& box) {
+    kit.fillRect(box.left, box.top, box.right, box.bottom, 0.05f, 0.08f, 0.13f, 1);
+    kit.fillRect(box.left, box.top, box.right, box.top + kTitleBarHeight, 0.62f, 0.09f, 0.09f, 1);
+    const float l = box.left + 0.5f, t = box.top + 0.5f, r = box.right - 0.5f, b = box.bottom - 0.5f;
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{l, t, r, t}, std::array{r, t, r, b}, std::array{r, b, l, b}, std::array{l, b, l, t}})
+        kit.drawLine(x1, y1, x2, y2, 0.91f, 0.67f, 0.12f, 1);
+}
+
+}  // namespace
+
+int popupTextLines(const Font& small) {
+    const int pitch = small.lineHeight() + kPopupLineGap;
+    return pitch > 0 ? (regions::N_POPUP.height() - kTextTop + kPopupLineGap) / pitch : 0;
+}
+
+void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, const PopupText& popup) {
     using regions::N_POPUP;
-    constexpr int x = 160, y = 180, shadowOffset = 5;
-    constexpr Region shadow{x + shadowOffset, y + shadowOffset, x + shadowOffset + N_POPUP.width(),
-                            y + shadowOffset + N_POPUP.height()};
+    const int x = (kit.windowWidth() - N_POPUP.width()) / 2, y = (kit.windowHeight() - N_POPUP.height()) / 2;
+    const Box shadow = boxOf(x + kShadowOffset, y + kShadowOffset, N_POPUP.width(), N_POPUP.height());
     kit.fillRect(shadow.left, shadow.top, shadow.right, shadow.bottom, 0, 0, 0, 0.4f);
-    blitRegion(kit, slots[kSecondSheet].picture, N_POPUP, x, y);
-    drawTextCentred(kit, small, popup.title, 0, 640, 188, 0);
-    drawTextBox(kit, small, popup.text, 170, 465, 210, 0, 0, 3);
+    if (slots[kSecondSheet].picture) {
+        blitRegion(kit, slots[kSecondSheet].picture, N_POPUP, x, y);
+    } else {
+        drawPlainFrame(kit, boxOf(x, y, N_POPUP.width(), N_POPUP.height()));
+        kit.setTint(1, 1, 1, 1);
+    }
+    drawTextCentred(kit, small, popup.title, 0, kit.windowWidth(), y + kTitleTop, 0);
+    drawTextBox(kit, small, popup.text, x + kTextLeft, x + kTextLeft + kPopupTextWidth, y + kTextTop, 0, 0,
+                kPopupLineGap);
+}
+
+void drawPopup(Kit& kit, const PictureSlots& slots, const Font& small, PopupId id, const Career& career) {
+    drawPopup(kit, slots, small, popupText(id, career));
 }
 
 }  // namespace sh

@@ -20,6 +20,12 @@ using test::HeadlessGame;
 
 class Play : public ::testing::Test {
 protected:
+    // The built pictures and layout files beside the test's own sounds: without them the game
+    // would open with a window about the files it could not load.
+    void SetUp() override {
+        for (const char* sub : {"data", "gfx"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(SH_GAME_DIR) / sub, h.folder.file(sub));
+    }
     HeadlessGame h;
     Game& game() { return *h.game; }
     Shell& shell() { return h.game->shell; }

@@ -1,0 +1,103 @@
+#include "shell/notices.h"
+
+#include "engine/refusals.h"
+#include "shell/text_layout.h"
+
+namespace sh {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
+    return text;
+}
+
+int linesOf(const Font& font, const std::string& text) {
+    return static_cast<int>(layoutTextBox(font.glyphs, text, 0, kPopupTextWidth, 0, 0, 0, kPopupLineGap).lines.size());
+}
+
+std::string closing(const Notices& n) {
+    if (n.stopping) return "Click to quit.";
+    return n.shown.size() == 1 ? "The game goes on without it." : "The game goes on without them.";
+}
+
+// The window shows what the box holds; the rest is on standard error already.
+std::string fittedText(const Notices& n, const Font& font) {
+    const int room = popupTextLines(font);
+    std::size_t count = n.shown.size();
+    auto compose = [&](std::size_t shown) {
+        std::string text = joined(n.shown, shown);
+        if (shown < n.shown.size()) text += "... and " + std::to_string(n.shown.size() - shown) + " more.\n";
+        return text + closing(n);
+    };
+    while (count > 1 && linesOf(font, compose(count)) > room) --count;
+    return compose(count);
+}
+
+void open(Shell& s) {
+    Notices& n = s.notices;
+    n.shown.insert(n.shown.end(), n.waiting.begin(), n.waiting.end());
+    n.waiting.clear();
+    s.popupId = n.stopping ? PopupId::CannotGoOn : PopupId::FilesNotLoaded;
+}
+
+}  // namespace
+
+bool isNotice(PopupId id) { return id == PopupId::FilesNotLoaded || id == PopupId::CannotGoOn; }
+
+std::string gamePathOf(const Kit& kit, const std::string& path) {
+    std::string folder = kit.gameFolder();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path;
+}
+
+void showRefusedFiles(Game& game) {
+    Shell& s = game.shell;
+    Notices& n = s.notices;
+    for (const FileRefusal& r : takeFileRefusals()) n.waiting.push_back(gamePathOf(game.kit, r.path) + ": " + r.reason);
+    // A window raised over an open notice (a rule's popup, F1's help) shows first; the notice's
+    // lines wait for it to close. A stopping notice stays on top.
+    if (!n.shown.empty() && !isNotice(s.popupId)) {
+        if (n.stopping) {
+            s.popupId = PopupId::CannotGoOn;
+            return;
+        }
+        n.waiting.insert(n.waiting.begin(), n.shown.begin(), n.shown.end());
+        n.shown.clear();
+    }
+    if (s.popupId == PopupId::None && !n.waiting.empty()) open(s);
+}
+
+void tellProblem(Game& game, const std::string& problem) { game.shell.notices.waiting.push_back(problem); }
+
+void stopGame(Game& game, const std::string& problem) {
+    Shell& s = game.shell;
+    s.notices.stopping = true;
+    s.notices.waiting.push_back(problem);
+    open(s);
+}
+
+void closeNotice(Game& game) {
+    Shell& s = game.shell;
+    if (s.popupId == PopupId::CannotGoOn) {
+        s.quitRequested = true;
+        s.launcherDone = true;
+        s.stoppedByProblem = true;
+    }
+    s.notices.shown.clear();
+    s.popupId = PopupId::None;
+}
+
+PopupText noticeText(const Notices& n, const Font& font) {
+    std::string title;
+    if (n.stopping)
+        title = "The game cannot go on";
+    else if (n.shown.size() == 1)
+        title = "A game file could not be read";
+    else
+        title = std::to_string(n.shown.size()) + " game files could not be read";
+    return {title, fittedText(n, font)};
+}
+
+}  // namespace sh
