@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,16 +39,29 @@ bool readAll(int fd, unsigned char* out, std::size_t size) {
     return true;
 }
 
-FileRead readOpened(int fd, std::size_t maxBytes) {
+// Reads the opened file whole, or only its head: then a longer file is no refusal.
+FileRead readOpened(int fd, std::size_t maxBytes, bool head) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return refused(std::string("cannot be examined (") + std::strerror(errno) + ")");
     if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (size > maxBytes)
+    std::size_t size = static_cast<std::size_t>(st.st_size);
+    if (size > maxBytes && !head)
         return refused("is " + byteCount(size) + ", more than the " + byteCount(maxBytes) + " it may have");
+    size = std::min(size, maxBytes);
     FileRead r;
     r.bytes.resize(size);
     if (!readAll(fd, r.bytes.data(), size)) return refused("could not be read whole");
+    return r;
+}
+
+FileRead readPath(const std::string& path, std::size_t maxBytes, bool head) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return refused("is missing", true);
+        return refused(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    }
+    FileRead r = readOpened(fd, maxBytes, head);
+    ::close(fd);
     return r;
 }
 
@@ -60,15 +74,8 @@ std::string byteCount(std::size_t n) {
     return digits + (n == 1 ? " byte" : " bytes");
 }
 
-FileRead readFileBounded(const std::string& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return refused("is missing", true);
-        return refused(std::string("cannot be opened (") + std::strerror(errno) + ")");
-    }
-    FileRead r = readOpened(fd, maxBytes);
-    ::close(fd);
-    return r;
-}
+FileRead readFileBounded(const std::string& path, std::size_t maxBytes) { return readPath(path, maxBytes, false); }
+
+FileRead readFileHead(const std::string& path, std::size_t bytes) { return readPath(path, bytes, true); }
 
 }  // namespace sh

@@ -21,6 +21,9 @@ struct FileRead {
 // Reads `path` whole when it is a regular file of at most `maxBytes` bytes.
 FileRead readFileBounded(const std::string& path, std::size_t maxBytes);
 
+// Reads the first `bytes` bytes of a regular file (all of a shorter one).
+FileRead readFileHead(const std::string& path, std::size_t bytes);
+
 // "12 345 bytes": file sizes as the refusals print them.
 std::string byteCount(std::size_t n);
 
