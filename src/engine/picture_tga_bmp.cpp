@@ -187,6 +187,10 @@ std::optional<Image> loadPictureFile(const std::string& path) {
         refuseFile(path, read.refusal);
         return std::nullopt;
     }
+    if (read.bytes.empty()) {
+        refuseFile(path, "is empty");
+        return std::nullopt;
+    }
     std::string why;
     auto image = decode(read.bytes, &why);
     if (!image) refuseFile(path, why);

@@ -176,6 +176,10 @@ std::optional<Pcm> decodeSoundFile(const std::string& path) {
         return std::nullopt;
     }
     const std::vector<unsigned char>& bytes = read.bytes;
+    if (bytes.empty()) {
+        refuseFile(path, "is empty");
+        return std::nullopt;
+    }
     std::string why;
     const bool wav = bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
     if (!wav && !isOggVorbis(bytes)) {
@@ -196,7 +200,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> readMusicFile(const std::string
     MemoryFile file{nullptr, read.bytes, 0};
     OggVorbis_File vf;
     if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) {
-        refuseFile(path, "not Ogg Vorbis");
+        refuseFile(path, read.bytes.empty() ? "is empty" : "not Ogg Vorbis");
         return nullptr;
     }
     const vorbis_info* info = ov_info(&vf, -1);

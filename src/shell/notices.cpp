@@ -22,22 +22,30 @@ std::string closing(const Notices& n) {
     return n.shown.size() == 1 ? "The game goes on without it." : "The game goes on without them.";
 }
 
-// The window shows what the box holds; the rest is on standard error already.
+// The text cut after `lines` lines of the box, with a mark where it was cut.
+std::string cutToLines(const Font& font, const std::string& text, int lines) {
+    const TextBoxLayout layout = layoutTextBox(font.glyphs, text, 0, kPopupTextWidth, 0, 0, 0, kPopupLineGap);
+    if (static_cast<int>(layout.lines.size()) <= lines || lines < 1) return text;
+    const TextBoxLine& last = layout.lines[static_cast<std::size_t>(lines - 1)];
+    return text.substr(0, static_cast<std::size_t>(last.start + last.count)) + "...\n";
+}
+
+// The window shows what the box holds; all of it is on standard error already.
 std::string fittedText(const Notices& n, const Font& font) {
     const int room = popupTextLines(font);
     std::size_t count = n.shown.size();
-    auto compose = [&](std::size_t shown) {
+    auto listed = [&](std::size_t shown) {
         std::string text = joined(n.shown, shown);
         if (shown < n.shown.size()) text += "... and " + std::to_string(n.shown.size() - shown) + " more.\n";
-        return text + closing(n);
+        return text;
     };
-    while (count > 1 && linesOf(font, compose(count)) > room) --count;
-    return compose(count);
+    while (count > 1 && linesOf(font, listed(count) + closing(n)) > room) --count;
+    return cutToLines(font, listed(count), room - linesOf(font, closing(n))) + closing(n);
 }
 
 void open(Shell& s) {
     Notices& n = s.notices;
-    n.shown.insert(n.shown.end(), n.waiting.begin(), n.waiting.end());
+    n.shown.insert(n.stopping ? n.shown.begin() : n.shown.end(), n.waiting.begin(), n.waiting.end());
     n.waiting.clear();
     s.popupId = n.stopping ? PopupId::CannotGoOn : PopupId::FilesNotLoaded;
 }
@@ -74,8 +82,17 @@ void tellProblem(Game& game, const std::string& problem) { game.shell.notices.wa
 void stopGame(Game& game, const std::string& problem) {
     Shell& s = game.shell;
     s.notices.stopping = true;
-    s.notices.waiting.push_back(problem);
+    s.notices.waiting.insert(s.notices.waiting.begin(), problem);  // why the game stops comes first
     open(s);
+}
+
+void reportWorldData(Game& game, const WorldDataReport& report) {
+    if (!report.teamsRead) {
+        for (const std::string& file : report.unreadable) tellProblem(game, file + ".");
+        stopGame(game, "Without its teams there is no world to play in.");
+        return;
+    }
+    for (const std::string& line : report.lines) tellProblem(game, line);
 }
 
 void closeNotice(Game& game) {

@@ -8,6 +8,7 @@
 
 #include "shell/game.h"
 #include "shell/popups.h"
+#include "world/world_data.h"
 
 namespace sh {
 
@@ -20,6 +21,10 @@ void tellProblem(Game& game, const std::string& problem);
 
 // A problem the game cannot go on with: its window opens at once, over any other.
 void stopGame(Game& game, const std::string& problem);
+
+// What loading the world data found: without the teams the game cannot go on, anything else it
+// found is told.
+void reportWorldData(Game& game, const WorldDataReport& report);
 
 // The click on a notice window: closes it, and ends the game when it was a stopping one.
 void closeNotice(Game& game);

@@ -69,19 +69,16 @@ BareLineFeeds bareLineFeeds(const std::string& t) {
     return found;
 }
 
-// Collects the files one kind of problem was found in, told in one line at the end.
-class Findings {
-public:
-    void add(const std::string& what) {
-        ++count_;
-        list_ += (list_.empty() ? "" : ", ") + what;
-    }
-    int count() const { return count_; }
-    const std::string& list() const { return list_; }
+// The files one kind of problem was found in, each with what was found, told in one line.
+struct Findings {
+    std::vector<std::pair<std::string, std::string>> files;
 
-private:
-    int count_ = 0;
-    std::string list_;
+    void add(const char* file, std::string what) { files.emplace_back(file, std::move(what)); }
+    std::string list() const {
+        std::string text;
+        for (const auto& [file, what] : files) text += (text.empty() ? "" : ", ") + file + " (" + what + ")";
+        return text;
+    }
 };
 
 // Sections and keys the loader asked for and did not find.
@@ -195,19 +192,19 @@ IniFile readDataFile(const std::string& gameDir, const char* relative, int secti
                      Findings& lineFeeds) {
     const FileRead read = readFileBounded(pathIn(gameDir, relative), kMaxDataFileBytes);
     if (!read.ok()) {
-        unreadable.add(std::string(relative) + " (" + read.refusal + ")");
+        unreadable.add(relative, read.refusal);
         return IniFile();
     }
     IniFile file(std::string(read.bytes.begin(), read.bytes.end()));
     bool any = false;
     for (int s = 1; s <= sections && !any; ++s) any = file.hasSection(std::to_string(s));
     if (!any) {
-        unreadable.add(std::string(relative) + " (none of its sections [1]..[" + std::to_string(sections) + "])");
+        unreadable.add(relative, "none of its sections [1]..[" + std::to_string(sections) + "] is in it");
         return IniFile();
     }
     if (const BareLineFeeds bare = bareLineFeeds(file.rawText()); bare.count > 0)
-        lineFeeds.add(std::string(relative) + " (" + std::to_string(bare.count) + ", the first ending line " +
-                      std::to_string(bare.firstLine) + ")");
+        lineFeeds.add(relative,
+                      std::to_string(bare.count) + ", the first ending line " + std::to_string(bare.firstLine));
     return file;
 }
 
@@ -219,9 +216,9 @@ void tell(WorldDataReport& report, const std::string& line) {
 
 void tellFindings(WorldDataReport& report, const Findings& unreadable, const Findings& lineFeeds,
                   const Missing& missing) {
-    if (unreadable.count() > 0)
+    if (!unreadable.files.empty())
         tell(report, "world data: cannot read " + unreadable.list() + "; its names stay empty, its numbers 0");
-    if (lineFeeds.count() > 0)
+    if (!lineFeeds.files.empty())
         tell(report,
              "world data: lines end with LF without CR in " + lineFeeds.list() + ", so values run past their lines");
     if (missing.sections + missing.keys > 0)
@@ -249,7 +246,7 @@ WorldDataReport loadWorldData(World& world, const std::string& gameDir) {
 
     tellFindings(report, unreadable, lineFeeds, missing);
     if (report.teamsRead && mends.count() > 0) tell(report, mends.line(pathIn(gameDir, kTeamFile)));
-    report.unreadable = unreadable.count();
+    for (const auto& [file, why] : unreadable.files) report.unreadable.push_back(file + ": " + why);
     return report;
 }
 

@@ -42,11 +42,11 @@ constexpr int kMaxLeagueSize = 24;
 // What loading the world data found wrong, each kind in one line, as told on standard error.
 struct WorldDataReport {
     std::vector<std::string> lines;
-    bool teamsRead = false;  // without the teams there is no world to play in
-    int unreadable = 0;      // files that could not be read
+    std::vector<std::string> unreadable;  // "data/teams.ini: is missing", a file each
+    bool teamsRead = false;               // without the teams there is no world to play in
 
     // True when every file could be read.
-    explicit operator bool() const { return unreadable == 0; }
+    explicit operator bool() const { return unreadable.empty(); }
 };
 
 // Clears the team table, the nations' league sizes, the name pools and the player table, then
