@@ -63,7 +63,8 @@ std::string gamePathOf(const Kit& kit, const std::string& path) {
 void showRefusedFiles(Game& game) {
     Shell& s = game.shell;
     Notices& n = s.notices;
-    for (const FileRefusal& r : takeFileRefusals()) n.waiting.push_back(gamePathOf(game.kit, r.path) + ": " + r.reason);
+    for (const FileRefusal& r : takeFileRefusals())
+        n.waiting.push_back(gamePathOf(game.kit, r.path) + ": " + r.reason + ".");
     // A window raised over an open notice (a rule's popup, F1's help) shows first; the notice's
     // lines wait for it to close. A stopping notice stays on top.
     if (!n.shown.empty() && !isNotice(s.popupId)) {
@@ -92,7 +93,7 @@ void reportWorldData(Game& game, const WorldDataReport& report) {
         stopGame(game, "Without its teams there is no world to play in.");
         return;
     }
-    for (const std::string& line : report.lines) tellProblem(game, line);
+    for (const std::string& line : report.lines) tellProblem(game, line + ".");
 }
 
 void closeNotice(Game& game) {

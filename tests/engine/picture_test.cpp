@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "engine/picture_io.h"
 #include "fixtures.h"
@@ -96,6 +100,81 @@ TEST(Pictures, DamagedFilesAreRefused) {
     const std::vector<std::uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'};
     EXPECT_FALSE(decodeJpeg(jpegStart));
     EXPECT_FALSE(decodeBmp(noise));
+}
+
+// The CRC of PNG chunks (ISO 3309), so a test can patch a header and keep the file readable.
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * (bytes - 1 - i)));
+}
+
+// A PNG's header claiming width x height; its chunk CRC made to match.
+std::vector<std::uint8_t> pngClaiming(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    putBigEndian(png, 29, crc32(&png[12], 17), 4);
+    return png;
+}
+
+// A JPEG's frame header (SOF0) claiming width x height.
+std::vector<std::uint8_t> jpegClaiming(std::vector<std::uint8_t> jpeg, std::uint32_t width, std::uint32_t height) {
+    for (std::size_t i = 0; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            putBigEndian(jpeg, i + 5, height, 2);
+            putBigEndian(jpeg, i + 7, width, 2);
+            break;
+        }
+    return jpeg;
+}
+
+// Headers that ask for more than the game ships or the file's bytes can hold are refused before
+// the picture is allocated; a cut-off JPEG is damage, not a picture with a grey bottom.
+TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
+    test::TempFolder folder{"sh-headers"};
+    ASSERT_TRUE(writePictureFile(test::gridImage(16, 16), folder.file("a.png"), ScreenshotFormat::Png));
+    ASSERT_TRUE(writePictureFile(test::gridImage(16, 16), folder.file("a.jpg"), ScreenshotFormat::Jpeg));
+    const auto png = readWholeFile(folder.file("a.png")), jpeg = readWholeFile(folder.file("a.jpg"));
+    ASSERT_TRUE(png && jpeg);
+    std::vector<std::uint8_t> tgaHuge = tga(2, 24, true), tgaBig = tga(2, 24, true), rleBig = tga(10, 24, true);
+    tgaHuge.resize(18);  // an 18-byte header claiming 16 384 x 16 384
+    tgaHuge[12] = 0x00, tgaHuge[13] = 0x40, tgaHuge[14] = 0x00, tgaHuge[15] = 0x40;
+    tgaBig[12] = 0xA0, tgaBig[13] = 0x0F, tgaBig[14] = 0xA0, tgaBig[15] = 0x0F;  // 4000 x 4000
+    rleBig[12] = 0xA0, rleBig[13] = 0x0F, rleBig[14] = 0xA0, rleBig[15] = 0x0F;
+    std::vector<std::uint8_t> jpegCut(jpeg->begin(), jpeg->begin() + static_cast<long>(jpeg->size() * 2 / 3));
+    struct Case {
+        const char* what;
+        std::optional<Image> (*decode)(std::span<const std::uint8_t>, std::string*);
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"png 16384", decodePng, pngClaiming(*png, 16384, 16384), "sides are limited to 4096"},
+        {"png 4096", decodePng, pngClaiming(*png, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
+        {"png 0", decodePng, pngClaiming(*png, 0, 16), "not a readable PNG"},
+        {"jpeg 16384", decodeJpeg, jpegClaiming(*jpeg, 16384, 16384), "sides are limited to 4096"},
+        {"jpeg 4096", decodeJpeg, jpegClaiming(*jpeg, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
+        {"jpeg cut", decodeJpeg, jpegCut, "damaged JPEG (Premature end of JPEG file)"},
+        {"tga 16384", decodeTga, tgaHuge, "a picture of 16384 x 16384 pixels; sides are limited to 4096"},
+        {"tga 4000", decodeTga, tgaBig, "claims 4000 x 4000 pixels, which need at least 48 000 000 bytes"},
+        {"tga rle 4000", decodeTga, rleBig, "claims 4000 x 4000 pixels, which need at least 500 000 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string reason;
+        EXPECT_FALSE(c.decode(c.bytes, &reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+    // The unpatched files decode: the refusals come from what was patched.
+    EXPECT_TRUE(decodePng(*png));
+    EXPECT_TRUE(decodeJpeg(*jpeg));
 }
 
 class WrittenPictures : public testing::Test {
