@@ -41,6 +41,19 @@ def children_of(pid):
     return found
 
 
+def processes_in(folder):
+    """Processes whose program or command line names the folder."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                if folder.encode() in f.read():
+                    found.append(pid)
+        except OSError:
+            pass  # gone meanwhile
+    return found
+
+
 def mean_colour(checker, shot, box):
     out = subprocess.run([checker, "mean", shot] + [str(v) for v in box], capture_output=True, text=True,
                          timeout=60, check=True).stdout
@@ -86,7 +99,7 @@ def check_notice_and_sigterm(session, checker, game_dir):
         raise RuntimeError(f"the game ended with exit code {code}")
     if not os.path.exists(os.path.join(folder, "prefs")):
         raise RuntimeError("the game did not shut down in order: no prefs written")
-    left = xs.run(["pgrep", "-f", folder], env).stdout.split()
+    left = processes_in(folder)
     if left:
         raise RuntimeError(f"processes left behind: {left}")
     session.log.flush()
