@@ -40,8 +40,10 @@ bool writePictureFile(const Image& image, const std::string& path, ScreenshotFor
 // Nearest-neighbour scaling to width x height (both positive).
 Image scaleNearest(const Image& image, int width, int height);
 
-// The size checks every decoder makes before it allocates: empty when a picture of width x height
-// may be decoded, else the reason. `leastBytes` is what the smallest file of that size needs.
+// The size checks every decoder makes before it allocates: whether a picture of width x height
+// may be decoded from `fileBytes` bytes, and if not, why. `leastBytes` is what the smallest file
+// of that size needs.
+bool pictureSizeFits(long width, long height, std::size_t leastBytes, std::size_t fileBytes);
 std::string pictureSizeRefusal(long width, long height, std::size_t leastBytes, std::size_t fileBytes);
 
 }  // namespace sh

@@ -76,35 +76,42 @@ std::size_t leastJpegBytes(std::size_t width, std::size_t height) { return ((wid
 // bytes each, up to four components), which for the largest picture is this much.
 constexpr long kJpegWorkMemory = 4L * kMaxPictureSide * kMaxPictureSide * 2;
 
-// Returns false on a damaged file, with libjpeg's message or the size refusal in `why`. Kept
+// How a decoding ended; the reason's text is made by the caller, outside the setjmp frame.
+struct JpegAttempt {
+    enum Outcome { Decoded, Damaged, SizeRefused, NotColour } outcome = Damaged;
+    long width = 0, height = 0;  // the header's claim
+};
+
+// Fills `image` from the file, or says why not in `attempt` (libjpeg's message in `error`). Kept
 // free of objects with destructors between setjmp and the possible longjmp.
-bool decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, std::string& why) {
+void decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, JpegError& error, JpegAttempt& attempt) {
     jpeg_decompress_struct info;
-    JpegError error;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
     error.manager.emit_message = jpegWarningFails;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
-        why = std::string("damaged JPEG (") + error.message + ")";
-        return false;
+        attempt.outcome = JpegAttempt::Damaged;
+        return;
     }
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = kJpegWorkMemory;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    why = pictureSizeRefusal(info.image_width, info.image_height, leastJpegBytes(info.image_width, info.image_height),
-                             bytes.size());
-    if (!why.empty()) {
+    attempt.width = info.image_width;
+    attempt.height = info.image_height;
+    if (!pictureSizeFits(attempt.width, attempt.height, leastJpegBytes(info.image_width, info.image_height),
+                         bytes.size())) {
         jpeg_destroy_decompress(&info);
-        return false;
+        attempt.outcome = JpegAttempt::SizeRefused;
+        return;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_components != 3) {
         jpeg_destroy_decompress(&info);
-        why = "not a colour or grey JPEG";
-        return false;
+        attempt.outcome = JpegAttempt::NotColour;
+        return;
     }
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
@@ -124,7 +131,7 @@ bool decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, std::stri
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    attempt.outcome = JpegAttempt::Decoded;
 }
 
 bool writeJpegFile(const Image& image, std::FILE* file) {
@@ -163,9 +170,19 @@ bool writeJpegFile(const Image& image, std::FILE* file) {
 std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string* reason) {
     if (bytes.size() < 4) return refuse(reason, "too short for a JPEG");
     Image image;
-    std::string why;
-    if (!decodeJpegInto(bytes, image, why)) return refuse(reason, why);
-    return image;
+    JpegError error;
+    JpegAttempt attempt;
+    decodeJpegInto(bytes, image, error, attempt);
+    switch (attempt.outcome) {
+        case JpegAttempt::Decoded: return image;
+        case JpegAttempt::Damaged: return refuse(reason, std::string("damaged JPEG (") + error.message + ")");
+        case JpegAttempt::NotColour: return refuse(reason, "not a colour or grey JPEG");
+        case JpegAttempt::SizeRefused: break;
+    }
+    return refuse(reason, pictureSizeRefusal(attempt.width, attempt.height,
+                                             leastJpegBytes(static_cast<std::size_t>(attempt.width),
+                                                            static_cast<std::size_t>(attempt.height)),
+                                             bytes.size()));
 }
 
 bool writeJpeg(const Image& image, const std::string& path) {

@@ -141,15 +141,18 @@ std::optional<Image> decodeBmp(std::span<const std::uint8_t> b, std::string* rea
     return image;
 }
 
+bool pictureSizeFits(long width, long height, std::size_t leastBytes, std::size_t fileBytes) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide && leastBytes <= fileBytes;
+}
+
 std::string pictureSizeRefusal(long width, long height, std::size_t leastBytes, std::size_t fileBytes) {
+    if (pictureSizeFits(width, height, leastBytes, fileBytes)) return {};
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (width <= 0 || height <= 0) return "a picture of " + size + " pixels";
     if (width > kMaxPictureSide || height > kMaxPictureSide)
         return "a picture of " + size + " pixels; sides are limited to " + std::to_string(kMaxPictureSide);
-    if (leastBytes > fileBytes)
-        return "claims " + size + " pixels, which need at least " + byteCount(leastBytes) + "; it holds " +
-               byteCount(fileBytes);
-    return {};
+    return "claims " + size + " pixels, which need at least " + byteCount(leastBytes) + "; it holds " +
+           byteCount(fileBytes);
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
