@@ -39,11 +39,13 @@ void handleInput(Game& game) {
     s.pointerY = static_cast<std::int16_t>(kit.readPointerY());
     if (s.popupId != PopupId::None && kit.isLeftButtonDown()) {
         waitButtonRelease(game);
-        s.prefs.tutorialSeen = 1;
-        if (isNotice(s.popupId))
+        // A notice about the game's files is no game window: the tutorial has still to be seen.
+        if (isNotice(s.popupId)) {
             closeNotice(game);
-        else
-            s.popupId = PopupId::None;
+            return;
+        }
+        s.prefs.tutorialSeen = 1;
+        s.popupId = PopupId::None;
         return;
     }
     if (hoverStep(s.layout, s.pointerX, s.pointerY)) game.play(Effect::Over);

@@ -72,6 +72,7 @@ TEST_F(Notices, ADamagedPictureIsListedAndTheGameGoesOnWithoutIt) {
     runMain(6);
     EXPECT_EQ(shell().popupId, PopupId::None);
     EXPECT_FALSE(shell().quitRequested);
+    EXPECT_EQ(shell().prefs.tutorialSeen, 0) << "a notice is no game window: the tutorial is still to come";
     clickAt(444, 172);  // NEW CAREER: the menu works without its picture
     runMain(6);
     EXPECT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation);
