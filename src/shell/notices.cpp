@@ -112,9 +112,9 @@ PopupText noticeText(const Notices& n, const Font& font) {
     if (n.stopping)
         title = "The game cannot go on";
     else if (n.shown.size() == 1)
-        title = "A game file could not be read";
+        title = "A game file is damaged or missing";
     else
-        title = std::to_string(n.shown.size()) + " game files could not be read";
+        title = std::to_string(n.shown.size()) + " game files are damaged or missing";
     return {title, fittedText(n, font)};
 }
 

@@ -64,7 +64,7 @@ TEST_F(Notices, ADamagedPictureIsListedAndTheGameGoesOnWithoutIt) {
     openTitle();
     runMain(2);
     ASSERT_EQ(shell().popupId, PopupId::FilesNotLoaded);
-    EXPECT_EQ(noticeText(shell().notices, game().fonts.small).title, "A game file could not be read");
+    EXPECT_EQ(noticeText(shell().notices, game().fonts.small).title, "A game file is damaged or missing");
     EXPECT_NE(shownText().find("gfx/select.jpg: damaged JPEG"), std::string::npos) << shownText();
     EXPECT_NE(shownText().find("The game goes on without it."), std::string::npos);
 
@@ -134,7 +134,7 @@ TEST_F(Notices, ManyRefusalsAreCutToTheBoxAndCounted) {
     runMain(2);
     ASSERT_EQ(shell().popupId, PopupId::FilesNotLoaded);
     const PopupText shown = noticeText(shell().notices, game().fonts.small);
-    EXPECT_EQ(shown.title, "7 game files could not be read");
+    EXPECT_EQ(shown.title, "7 game files are damaged or missing");
     EXPECT_NE(shown.text.find("snd/click.ogg: is a folder, not a file"), std::string::npos) << shown.text;
     EXPECT_NE(shown.text.find(" more."), std::string::npos) << shown.text;
     const auto lines = layoutTextBox(game().fonts.small.glyphs, shown.text, 0, kPopupTextWidth, 0, 0, 0, kPopupLineGap);
