@@ -20,15 +20,18 @@ mkdir -p "$campaign"
 one_fuzzer() {
   local name=$1 dir="$campaign/$1"
   mkdir -p "$dir/corpus" "$dir/crashes"
-  for ((batch = 1; batch <= batches; ++batch)); do
-    local log="$dir/batch$batch.log"
+  # A later campaign in the same folder numbers its batches on from the earlier ones.
+  local done_before
+  done_before=$(find "$dir" -maxdepth 1 -name 'batch*.log' | wc -l)
+  for ((batch = done_before + 1; batch <= done_before + batches; ++batch)); do
+    local log="$dir/batch$batch.log" started=$SECONDS
     nice -n 10 "$fuzz/${name}_fuzz" -max_total_time=$((minutes * 60)) -timeout=10 -rss_limit_mb=2048 \
       -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$dir/crashes/" \
       "$dir/corpus" "$seeds/$name" >"$log" 2>&1 || true
     local runs cov
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
     cov=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9a-zA-Z]+' || true)
-    echo "$(date -u +%FT%TZ) $name batch $batch/$batches: ${minutes} min, $runs runs, $cov," \
+    echo "$(date -u +%FT%TZ) $name batch $batch: $(((SECONDS - started) / 60)) min, $runs runs, $cov," \
       "crashes kept: $(ls "$dir/crashes" | wc -l)" >>"$campaign/summary.txt"
   done
 }
