@@ -282,12 +282,13 @@ SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::
 
 SlotLoadResult loadSlot(World& world, const std::string& gameDir, int slot) {
     if (!validSlot(slot)) return {SlotLoad::Missing, {}};
-    const FileRead read = readFileBounded(slotPath(gameDir, slot), kSlotFileSize);
+    const std::string path = slotPath(gameDir, slot);
+    const FileRead read = readFileBounded(path, kSlotFileSize);
     if (read.missing) return {SlotLoad::Missing, {}};
     SlotLoadResult result = read.ok() ? loadSlotFromBytes(world, read.bytes.data(), read.bytes.size())
                                       : SlotLoadResult{SlotLoad::Refused, "the file " + read.refusal};
     if (result.status == SlotLoad::Refused)
-        std::fprintf(stderr, "save slot %d not loaded: %s\n", slot, result.reason.c_str());
+        std::fprintf(stderr, "save slot %d (%s) not loaded: %s\n", slot, path.c_str(), result.reason.c_str());
     return result;
 }
 
