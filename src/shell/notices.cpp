@@ -63,8 +63,10 @@ std::string gamePathOf(const Kit& kit, const std::string& path) {
 void showRefusedFiles(Game& game) {
     Shell& s = game.shell;
     Notices& n = s.notices;
-    for (const FileRefusal& r : takeFileRefusals())
-        n.waiting.push_back(gamePathOf(game.kit, r.path) + ": " + r.reason + ".");
+    for (const FileRefusal& r : takeFileRefusals()) {
+        std::string line = gamePathOf(game.kit, r.path) + ": " + r.reason + ".";
+        if (n.told.insert(line).second) n.waiting.push_back(std::move(line));
+    }
     // A window raised over an open notice (a rule's popup, F1's help) shows first; the notice's
     // lines wait for it to close. A stopping notice stays on top.
     if (!n.shown.empty() && !isNotice(s.popupId)) {

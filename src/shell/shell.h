@@ -4,6 +4,7 @@
 // page values live in its typed state (screen_state.h).
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct TextEntry {
 struct Notices {
     std::vector<std::string> waiting;  // "gfx/select.jpg: reason", not shown yet
     std::vector<std::string> shown;    // what the open notice window lists
+    std::set<std::string> told;        // every line shown once: a file refused again is not told again
     bool stopping = false;             // the game cannot go on: the window's click ends it
 };
 

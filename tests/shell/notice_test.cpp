@@ -11,6 +11,7 @@
 #include "engine/refusals.h"
 #include "shell/main_loop.h"
 #include "shell/notices.h"
+#include "shell/screen_entry.h"
 #include "shell/text_layout.h"
 #include "support/headless_game.h"
 #include "world/world_data.h"
@@ -76,6 +77,9 @@ TEST_F(Notices, ADamagedPictureIsListedAndTheGameGoesOnWithoutIt) {
     clickAt(444, 172);  // NEW CAREER: the menu works without its picture
     runMain(6);
     EXPECT_EQ(game().state<TitleState>().page, TitlePage::KeeperCreation);
+    goToScreen(game(), ScreenId::Title);  // the picture is refused again, and not told again
+    runMain(2);
+    EXPECT_EQ(shell().popupId, PopupId::None);
 }
 
 TEST_F(Notices, ARefusedLayoutStopsTheGameWithItsReason) {
