@@ -115,9 +115,13 @@ void decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, JpegError
     }
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
-    image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
-    // Rows are decoded into the RGBA buffer's tail end, then spread out to four bytes a pixel.
+    // The buffer grows with the rows decoded, so a damaged file that claims a big picture costs
+    // only what its data really holds before the damage stops it.
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.rgba.clear();
+    // Rows are decoded into the RGBA row's tail end, then spread out to four bytes a pixel.
     while (info.output_scanline < info.output_height) {
+        image.rgba.resize(image.rgba.size() + rowBytes);
         std::uint8_t* row = image.pixel(0, static_cast<int>(info.output_scanline));
         std::uint8_t* rgb = row + image.width;  // 3w bytes fit in [w, 4w)
         JSAMPROW rows[1] = {rgb};
@@ -131,6 +135,7 @@ void decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, JpegError
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    image.rgba.shrink_to_fit();
     attempt.outcome = JpegAttempt::Decoded;
 }
 
