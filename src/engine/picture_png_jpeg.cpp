@@ -5,8 +5,10 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/picture_io.h"
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -21,6 +23,65 @@ std::optional<Image> refuse(std::string* reason, std::string why) {
 // takes less than one bit.
 std::size_t leastPngBytes(std::size_t width, std::size_t height) { return height * (1 + (width + 7) / 8) / 1032; }
 
+std::uint32_t bigEndian32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+           static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3];
+}
+
+// Bytes of filtered pixel data the header promises: a filter byte and the packed pixels of every
+// row, over the seven passes of an interlaced picture.
+std::size_t promisedPngBytes(std::span<const std::uint8_t> b) {
+    const std::size_t width = bigEndian32(b, 16), height = bigEndian32(b, 20);
+    const int depth = b[24], colour = b[25];
+    const bool interlaced = b[28] != 0;
+    const int channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const std::size_t bits = static_cast<std::size_t>(channels * depth);
+    auto pass = [&](std::size_t x0, std::size_t y0, std::size_t dx, std::size_t dy) -> std::size_t {
+        const std::size_t w = width > x0 ? (width - x0 + dx - 1) / dx : 0;
+        const std::size_t h = height > y0 ? (height - y0 + dy - 1) / dy : 0;
+        return w > 0 ? h * (1 + (w * bits + 7) / 8) : 0;
+    };
+    if (!interlaced) return pass(0, 0, 1, 1);
+    return pass(0, 0, 8, 8) + pass(4, 0, 8, 8) + pass(0, 4, 4, 8) + pass(2, 0, 4, 4) + pass(0, 2, 2, 4) +
+           pass(1, 0, 2, 2) + pass(0, 1, 1, 2);
+}
+
+// Inflates the IDAT chunks into a small scratch buffer, only counting, so that a file whose pixel
+// data is cut short or damaged is refused before the picture is allocated. Empty when the data
+// holds at least what the header promises.
+std::string pngDataRefusal(std::span<const std::uint8_t> b) {
+    const std::size_t promised = promisedPngBytes(b);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return "no memory to check the PNG";
+    unsigned char scratch[16384];
+    std::size_t inflated = 0;
+    int status = Z_OK;
+    for (std::size_t at = 8; status == Z_OK && at + 12 <= b.size();) {
+        const std::size_t length = bigEndian32(b, at);
+        if (length > b.size() - at - 12) break;
+        if (std::memcmp(&b[at + 4], "IDAT", 4) == 0) {
+            z.next_in = const_cast<Bytef*>(&b[at + 8]);
+            z.avail_in = static_cast<uInt>(length);
+            while (status == Z_OK && (z.avail_in > 0 || z.avail_out == 0)) {
+                z.next_out = scratch;
+                z.avail_out = sizeof scratch;
+                status = inflate(&z, Z_NO_FLUSH);
+                inflated += sizeof scratch - z.avail_out;
+                if (status == Z_BUF_ERROR) status = Z_OK;  // wants the next chunk
+                if (inflated >= promised) break;
+            }
+        }
+        if (inflated >= promised) break;
+        at += 12 + length;
+    }
+    inflateEnd(&z);
+    if (status != Z_OK && status != Z_STREAM_END)
+        return "damaged PNG pixel data (" + std::string(z.msg ? z.msg : "") + ")";
+    if (inflated < promised)
+        return "its pixel data is cut short (" + byteCount(inflated) + " of " + byteCount(promised) + ")";
+    return {};
+}
+
 }  // namespace
 
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* reason) {
@@ -29,17 +90,17 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string*
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return refuse(reason, std::string("not a readable PNG (") + png.message + ")");
-    const std::string size =
-        pictureSizeRefusal(png.width, png.height, leastPngBytes(png.width, png.height), bytes.size());
-    if (!size.empty()) {
+    std::string why = pictureSizeRefusal(png.width, png.height, leastPngBytes(png.width, png.height), bytes.size());
+    if (why.empty()) why = pngDataRefusal(bytes);
+    if (!why.empty()) {
         png_image_free(&png);
-        return refuse(reason, size);
+        return refuse(reason, why);
     }
     const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
-        std::string why = std::string("damaged PNG (") + png.message + ")";
+        why = std::string("damaged PNG (") + png.message + ")";
         png_image_free(&png);
         return refuse(reason, why);
     }

@@ -1,8 +1,12 @@
 // Picture decoding and writing: hand-made TGA bytes, round trips through each writer, damaged files.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -124,6 +128,31 @@ std::vector<std::uint8_t> pngClaiming(std::vector<std::uint8_t> png, std::uint32
     return png;
 }
 
+// A whole PNG: a grey 1-bit header of width x height and one IDAT of the given filtered bytes.
+std::vector<std::uint8_t> greyPng(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& raw) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        std::vector<std::uint8_t> c(4 + 4 + data.size() + 4);
+        putBigEndian(c, 0, static_cast<std::uint32_t>(data.size()), 4);
+        std::memcpy(&c[4], type, 4);
+        std::copy(data.begin(), data.end(), c.begin() + 8);
+        putBigEndian(c, 8 + data.size(), crc32(&c[4], 4 + data.size()), 4);
+        out.insert(out.end(), c.begin(), c.end());
+    };
+    std::vector<std::uint8_t> header(13, 0);
+    putBigEndian(header, 0, width, 4);
+    putBigEndian(header, 4, height, 4);
+    header[8] = 1;  // one bit a pixel, grey
+    chunk("IHDR", header);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> idat(packed);
+    compress2(idat.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), 9);
+    idat.resize(packed);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return out;
+}
+
 // A JPEG's frame header (SOF0) claiming width x height.
 std::vector<std::uint8_t> jpegClaiming(std::vector<std::uint8_t> jpeg, std::uint32_t width, std::uint32_t height) {
     for (std::size_t i = 0; i + 9 < jpeg.size(); ++i)
@@ -159,6 +188,10 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
         {"png 16384", decodePng, pngClaiming(*png, 16384, 16384), "sides are limited to 4096"},
         {"png 4096", decodePng, pngClaiming(*png, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
         {"png 0", decodePng, pngClaiming(*png, 0, 16), "not a readable PNG"},
+        {"png cut", decodePng, std::vector<std::uint8_t>(png->begin(), png->begin() + 60), "pixel data is cut short"},
+        // 2 KB that pass the bytes check, but inflate to 4 KB less than 4096 x 4096 needs.
+        {"png 4096 short", decodePng, greyPng(4096, 4096, std::vector<std::uint8_t>(4096 * 513 - 4096)),
+         "its pixel data is cut short (2 097 152 bytes of 2 101 248 bytes)"},
         {"jpeg 16384", decodeJpeg, jpegClaiming(*jpeg, 16384, 16384), "sides are limited to 4096"},
         {"jpeg 4096", decodeJpeg, jpegClaiming(*jpeg, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
         {"jpeg cut", decodeJpeg, jpegCut, "damaged JPEG (Premature end of JPEG file)"},
@@ -175,6 +208,9 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
     // The unpatched files decode: the refusals come from what was patched.
     EXPECT_TRUE(decodePng(*png));
     EXPECT_TRUE(decodeJpeg(*jpeg));
+    const auto whole = decodePng(greyPng(64, 32, std::vector<std::uint8_t>(32 * 9)));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 64);
 }
 
 class WrittenPictures : public testing::Test {

@@ -11,7 +11,7 @@ flags=(-std=c++20 -g -O2 -fsanitize=fuzzer-no-link,address,undefined -fno-saniti
        -fno-omit-frame-pointer -I "$src/src" -I "$src/tests")
 loaders=("$src"/src/world/*.cpp "$src"/src/engine/{picture_png_jpeg,picture_tga_bmp,sound_decode,refusals}.cpp
          "$src"/src/shell/{layout,preferences}.cpp)
-libs=($(pkg-config --libs libpng libjpeg vorbisfile))
+libs=($(pkg-config --libs libpng libjpeg vorbisfile zlib))
 # The slot loader compares every one of 10 000 player records against small fixed ranges; tracing
 # those comparisons costs three quarters of the slot fuzzer's time and finds nothing the edits
 # do not reach anyway (their values are random words), so it keeps only the edge coverage.
