@@ -73,10 +73,10 @@ std::optional<Image> decodeTga(std::span<const std::uint8_t> b, std::string* rea
     if (std::string size = pictureSizeRefusal(width, height, leastTgaBytes(count, bytes, rle), data); !size.empty())
         return refuse(reason, size);
 
-    Image image(width, height);
-    image.hasAlpha = keepAlpha;
-    // Pixels in file order; placed by the origin bits afterwards.
-    std::vector<std::uint8_t> ordered(count * 4);
+    // Pixels in file order, placed by the origin bits afterwards. Run packets grow the buffer as
+    // they are read, so data cut short costs only what it held; the picture is made once all of
+    // it is there.
+    std::vector<std::uint8_t> ordered(rle ? 0 : count * 4);
     std::size_t done = 0;
     while (done < count) {
         if (!rle) {
@@ -86,6 +86,7 @@ std::optional<Image> decodeTga(std::span<const std::uint8_t> b, std::string* rea
         if (at >= b.size()) return refuse(reason, "the TGA's pixel data is cut short");
         const int header = b[at++];
         const std::size_t run = std::min<std::size_t>(static_cast<std::size_t>((header & 127) + 1), count - done);
+        ordered.resize((done + run) * 4);
         if (header & 128) {
             if (at + bytes > b.size()) return refuse(reason, "the TGA's pixel data is cut short");
             for (std::size_t i = 0; i < run; ++i) tgaPixel(&b[at], bytes, keepAlpha, &ordered[(done + i) * 4]);
@@ -97,6 +98,8 @@ std::optional<Image> decodeTga(std::span<const std::uint8_t> b, std::string* rea
         }
         done += run;
     }
+    Image image(width, height);
+    image.hasAlpha = keepAlpha;
     const bool topDown = (descriptor & 0x20) != 0;
     const bool rightToLeft = (descriptor & 0x10) != 0;
     for (int row = 0; row < height; ++row) {
