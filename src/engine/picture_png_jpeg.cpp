@@ -1,8 +1,10 @@
 // PNG through libpng's simplified interface, JPEG through libjpeg.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
@@ -133,9 +135,17 @@ void jpegQuiet(j_common_ptr, int) {}
 // Huffman coding spends at least one bit on every 8 x 8 block of the picture.
 std::size_t leastJpegBytes(std::size_t width, std::size_t height) { return ((width + 7) / 8) * ((height + 7) / 8) / 8; }
 
-// Memory libjpeg may take for its own buffers: a progressive picture keeps every coefficient (two
-// bytes each, up to four components), which for the largest picture is this much.
-constexpr long kJpegWorkMemory = 4L * kMaxPictureSide * kMaxPictureSide * 2;
+// Memory libjpeg may take for its own buffers. A progressive picture keeps every coefficient (two
+// bytes each, up to four components), which a damaged file could claim for a picture its bytes do
+// not hold, so the allowance grows with the file, up to what the largest picture needs.
+constexpr long kJpegMostWorkMemory = 4L * kMaxPictureSide * kMaxPictureSide * 2;
+constexpr long kJpegBaseWorkMemory = 4L << 20;
+constexpr long kJpegWorkMemoryPerFileByte = 256;
+
+long jpegWorkMemory(std::size_t fileBytes) {
+    const auto grown = kJpegBaseWorkMemory + kJpegWorkMemoryPerFileByte * static_cast<long>(fileBytes);
+    return std::min(kJpegMostWorkMemory, grown);
+}
 
 // How a decoding ended; the reason's text is made by the caller, outside the setjmp frame.
 struct JpegAttempt {
@@ -156,7 +166,7 @@ void decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, JpegError
         return;
     }
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = kJpegWorkMemory;
+    info.mem->max_memory_to_use = jpegWorkMemory(bytes.size());
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     attempt.width = info.image_width;
@@ -241,7 +251,11 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string
     decodeJpegInto(bytes, image, error, attempt);
     switch (attempt.outcome) {
         case JpegAttempt::Decoded: return image;
-        case JpegAttempt::Damaged: return refuse(reason, std::string("damaged JPEG (") + error.message + ")");
+        case JpegAttempt::Damaged:
+            if (error.manager.msg_code == JERR_NO_BACKING_STORE)  // the allowance above ran out
+                return refuse(reason, "a progressive JPEG that needs more memory than its " + byteCount(bytes.size()) +
+                                          " justify");
+            return refuse(reason, std::string("damaged JPEG (") + error.message + ")");
         case JpegAttempt::NotColour: return refuse(reason, "not a colour or grey JPEG");
         case JpegAttempt::SizeRefused: break;
     }

@@ -1,14 +1,18 @@
 // Picture decoding and writing: hand-made TGA bytes, round trips through each writer, damaged files.
 #include <gtest/gtest.h>
 
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 
@@ -153,10 +157,41 @@ std::vector<std::uint8_t> greyPng(std::uint32_t width, std::uint32_t height, con
     return out;
 }
 
-// A JPEG's frame header (SOF0) claiming width x height.
+// A progressive JPEG of noise, width x height, written by libjpeg: many coefficients to keep.
+std::vector<std::uint8_t> progressiveJpeg(int width, int height) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    std::mt19937 noise(7);
+    while (info.next_scanline < info.image_height) {
+        for (unsigned char& v : row) v = static_cast<unsigned char>(noise());
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+// A JPEG's frame header (baseline SOF0 or progressive SOF2) claiming width x height.
 std::vector<std::uint8_t> jpegClaiming(std::vector<std::uint8_t> jpeg, std::uint32_t width, std::uint32_t height) {
     for (std::size_t i = 0; i + 9 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
             putBigEndian(jpeg, i + 5, height, 2);
             putBigEndian(jpeg, i + 7, width, 2);
             break;
@@ -177,6 +212,7 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
     tgaHuge[12] = 0x00, tgaHuge[13] = 0x40, tgaHuge[14] = 0x00, tgaHuge[15] = 0x40;
     tgaBig[12] = 0xA0, tgaBig[13] = 0x0F, tgaBig[14] = 0xA0, tgaBig[15] = 0x0F;  // 4000 x 4000
     rleBig[12] = 0xA0, rleBig[13] = 0x0F, rleBig[14] = 0xA0, rleBig[15] = 0x0F;
+    const std::vector<std::uint8_t> progressive = progressiveJpeg(128, 128);
     std::vector<std::uint8_t> jpegCut(jpeg->begin(), jpeg->begin() + static_cast<long>(jpeg->size() * 2 / 3));
     struct Case {
         const char* what;
@@ -195,6 +231,9 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
         {"jpeg 16384", decodeJpeg, jpegClaiming(*jpeg, 16384, 16384), "sides are limited to 4096"},
         {"jpeg 4096", decodeJpeg, jpegClaiming(*jpeg, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
         {"jpeg cut", decodeJpeg, jpegCut, "damaged JPEG (Premature end of JPEG file)"},
+        // Bytes enough for the pixels, not for the 25 MB of coefficients a progressive 2048 x 2048 keeps.
+        {"progressive 2048", decodeJpeg, jpegClaiming(progressive, 2048, 2048),
+         "a progressive JPEG that needs more memory than its"},
         {"tga 16384", decodeTga, tgaHuge, "a picture of 16384 x 16384 pixels; sides are limited to 4096"},
         {"tga 4000", decodeTga, tgaBig, "claims 4000 x 4000 pixels, which need at least 48 000 000 bytes"},
         {"tga rle 4000", decodeTga, rleBig, "claims 4000 x 4000 pixels, which need at least 500 000 bytes"},
@@ -208,6 +247,7 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
     // The unpatched files decode: the refusals come from what was patched.
     EXPECT_TRUE(decodePng(*png));
     EXPECT_TRUE(decodeJpeg(*jpeg));
+    EXPECT_TRUE(decodeJpeg(progressive));
     const auto whole = decodePng(greyPng(64, 32, std::vector<std::uint8_t>(32 * 9)));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->width, 64);
