@@ -92,7 +92,9 @@ void stopGame(Game& game, const std::string& problem) {
 void reportWorldData(Game& game, const WorldDataReport& report) {
     if (!report.teamsRead) {
         for (const std::string& file : report.unreadable) tellProblem(game, file + ".");
-        stopGame(game, "Without its teams there is no world to play in.");
+        if (report.unreadable.empty())  // the teams file was read, but not every team is in it
+            for (const std::string& line : report.lines) tellProblem(game, line + ".");
+        stopGame(game, "Without all its teams there is no world to play in.");
         return;
     }
     for (const std::string& line : report.lines) tellProblem(game, line + ".");

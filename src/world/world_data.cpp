@@ -235,9 +235,9 @@ WorldDataReport loadWorldData(World& world, const std::string& gameDir) {
     Missing missing;
 
     const IniFile teams = readDataFile(gameDir, kTeamFile, kTeamCount, unreadable, lineFeeds);
-    report.teamsRead = !teams.empty();
     Mends mends;
     for (int t = 1; t <= kTeamCount; ++t) readTeam(world, teams, t, mends, missing);
+    report.teamsRead = !teams.empty() && missing.sections == 0;
     balanceLeagues(world, mends);
     world.teamCount = kTeamCount;
 

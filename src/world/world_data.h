@@ -43,7 +43,7 @@ constexpr int kMaxLeagueSize = 24;
 struct WorldDataReport {
     std::vector<std::string> lines;
     std::vector<std::string> unreadable;  // "data/teams.ini: is missing", a file each
-    bool teamsRead = false;               // without the teams there is no world to play in
+    bool teamsRead = false;               // every team's section was read: without them there is no world
 
     // True when every file could be read.
     explicit operator bool() const { return unreadable.empty(); }

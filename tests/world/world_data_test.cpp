@@ -242,6 +242,10 @@ TEST(WorldData, ReportSaysWhetherTheTeamsWereReadAndNamesEachUnreadableFile) {
     EXPECT_EQ(withTeams.unreadable.front(), "data/chinese-name.ini: is missing");
     EXPECT_FALSE(without.teamsRead);
     EXPECT_EQ(without.unreadable.front(), "data/teams.ini: is missing");
+    folder.write("data/teams.ini", teamFile({}).substr(0, 1000));  // the first teams only
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadWorldData(*world, folder.path()).teamsRead) << "a team file without every team";
+    ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(withTeams.lines.size(), 1u) << "one line for all unreadable files";
 }
 
