@@ -3,14 +3,16 @@
 # batches of MINUTES minutes, each batch resumed from the corpus the batches before it kept, at
 # most PARALLEL fuzzers at a time, at low priority. The committed seeds of tests/fuzz/corpus/<name>
 # join every batch; the kept corpus, crash inputs and logs go to CAMPAIGN_DIR/<name>/, and one
-# line per batch (executions, coverage, corpus, crashes) to CAMPAIGN_DIR/summary.txt.
+# line per batch (executions, coverage, corpus, crashes) to CAMPAIGN_DIR/summary.txt. A NAME.dict
+# beside this script gives the mutator that format's marks.
 # Usage: campaign.sh FUZZ_DIR CAMPAIGN_DIR [MINUTES BATCHES PARALLEL] [NAME...]
 # Afterwards, fold a kept corpus into the committed one, keeping only inputs that add coverage:
 #   FUZZ_DIR/NAME_fuzz -merge=1 tests/fuzz/corpus/NAME CAMPAIGN_DIR/NAME/corpus
 set -euo pipefail
 fuzz=$1 campaign=$2 minutes=${3:-30} batches=${4:-4} parallel=${5:-4}
 shift $(($# < 5 ? $# : 5))
-seeds="$(cd "$(dirname "$0")" && pwd)/corpus"
+here="$(cd "$(dirname "$0")" && pwd)"
+seeds="$here/corpus"
 names=("$@")
 if ((${#names[@]} == 0)); then
   for program in "$fuzz"/*_fuzz; do names+=("$(basename "${program%_fuzz}")"); done
@@ -24,9 +26,10 @@ one_fuzzer() {
   local done_before
   done_before=$(find "$dir" -maxdepth 1 -name 'batch*.log' | wc -l)
   for ((batch = done_before + 1; batch <= done_before + batches; ++batch)); do
-    local log="$dir/batch$batch.log" started=$SECONDS
+    local log="$dir/batch$batch.log" started=$SECONDS dict=()
+    [[ -f $here/$name.dict ]] && dict=(-dict="$here/$name.dict")
     nice -n 10 "$fuzz/${name}_fuzz" -max_total_time=$((minutes * 60)) -timeout=10 -rss_limit_mb=2048 \
-      -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$dir/crashes/" \
+      -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$dir/crashes/" "${dict[@]}" \
       "$dir/corpus" "$seeds/$name" >"$log" 2>&1 || true
     local runs cov
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
@@ -36,5 +39,5 @@ one_fuzzer() {
   done
 }
 export -f one_fuzzer
-export fuzz campaign minutes batches seeds
+export fuzz campaign minutes batches seeds here
 printf '%s\n' "${names[@]}" | xargs -P "$parallel" -I{} bash -c 'one_fuzzer {}'
