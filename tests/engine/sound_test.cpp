@@ -65,6 +65,33 @@ TEST_F(Sounds, DecodesWavAndOgg) {
     EXPECT_FALSE(decodeSoundFile(folder.file("missing.ogg")));
 }
 
+// What a sound file is refused for, as standard error gets it.
+TEST_F(Sounds, DamagedSoundFilesAreRefusedWithTheReason) {
+    std::vector<std::uint8_t> wav = readWholeFile(folder.file("click.wav")).value();
+    std::vector<std::uint8_t> slow = wav, cut = wav, stereo24 = wav;
+    slow[24] = 0xF4, slow[25] = 0x01, slow[26] = 0, slow[27] = 0;  // 500 Hz
+    cut.resize(cut.size() - 10);                                   // the data chunk runs past the end
+    stereo24[22] = 2, stereo24[34] = 24;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty.ogg", {}, "empty.ogg: is empty"},
+        {"slow.wav", slow, "slow.wav: a WAV of 1 channel(s), 16 bits, 500 Hz"},
+        {"cut.wav", cut, "cut.wav: a WAV chunk runs past the end of the file"},
+        {"deep.wav", stereo24, "deep.wav: a WAV of 2 channel(s), 24 bits, 22050 Hz"},
+        {"noise.ogg", std::vector<std::uint8_t>(300, 0x55), "noise.ogg: neither Ogg Vorbis nor WAV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(folder.file(c.name), c.bytes);
+        EXPECT_FALSE(decodeSoundFile(folder.file(c.name)));
+        EXPECT_EQ(refusals(), std::vector<std::string>{c.reason});
+    }
+}
+
 TEST_F(Sounds, EffectsPlayAtTheirVolumeTimesTheMaster) {
     auto click = kit.createSound();
     ASSERT_TRUE(click->loadSample(folder.file("click.wav"), 100, false, 1));
