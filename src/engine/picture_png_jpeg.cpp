@@ -23,7 +23,9 @@ std::optional<Image> refuse(std::string* reason, std::string why) {
 
 // Deflate packs at most 1032 bytes into one; every row starts with a filter byte, and no pixel
 // takes less than one bit.
-std::size_t leastPngBytes(std::size_t width, std::size_t height) { return height * (1 + (width + 7) / 8) / 1032; }
+std::size_t leastPngBytes(std::size_t width, std::size_t height) {
+    return (height * (1 + (width + 7) / 8) + 1031) / 1032;
+}
 
 std::uint32_t bigEndian32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
@@ -133,7 +135,9 @@ void jpegWarningFails(j_common_ptr info, int level) {
 void jpegQuiet(j_common_ptr, int) {}
 
 // Huffman coding spends at least one bit on every 8 x 8 block of the picture.
-std::size_t leastJpegBytes(std::size_t width, std::size_t height) { return ((width + 7) / 8) * ((height + 7) / 8) / 8; }
+std::size_t leastJpegBytes(std::size_t width, std::size_t height) {
+    return (((width + 7) / 8) * ((height + 7) / 8) + 7) / 8;
+}
 
 // Memory libjpeg may take for its own buffers. A progressive picture keeps every coefficient (two
 // bytes each, up to four components), which a damaged file could claim for a picture its bytes do
@@ -149,7 +153,7 @@ long jpegWorkMemory(std::size_t fileBytes) {
 
 // How a decoding ended; the reason's text is made by the caller, outside the setjmp frame.
 struct JpegAttempt {
-    enum Outcome { Decoded, Damaged, SizeRefused, NotColour } outcome = Damaged;
+    enum Outcome { Decoded, Damaged, SizeRefused, NotColour, ArithmeticCoded } outcome = Damaged;
     long width = 0, height = 0;  // the header's claim
 };
 
@@ -169,6 +173,13 @@ void decodeJpegInto(std::span<const std::uint8_t> bytes, Image& image, JpegError
     info.mem->max_memory_to_use = jpegWorkMemory(bytes.size());
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // libjpeg decodes arithmetic-coded data that runs out as zeros, without a warning: damage
+    // could not be told from a picture. The game's pictures are Huffman-coded.
+    if (info.arith_code) {
+        jpeg_destroy_decompress(&info);
+        attempt.outcome = JpegAttempt::ArithmeticCoded;
+        return;
+    }
     attempt.width = info.image_width;
     attempt.height = info.image_height;
     if (!pictureSizeFits(attempt.width, attempt.height, leastJpegBytes(info.image_width, info.image_height),
@@ -257,6 +268,8 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string
                                           " justify");
             return refuse(reason, std::string("damaged JPEG (") + error.message + ")");
         case JpegAttempt::NotColour: return refuse(reason, "not a colour or grey JPEG");
+        case JpegAttempt::ArithmeticCoded:
+            return refuse(reason, "an arithmetic-coded JPEG, which the game does not read");
         case JpegAttempt::SizeRefused: break;
     }
     return refuse(reason, pictureSizeRefusal(attempt.width, attempt.height,

@@ -231,6 +231,10 @@ TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
         {"jpeg 16384", decodeJpeg, jpegClaiming(*jpeg, 16384, 16384), "sides are limited to 4096"},
         {"jpeg 4096", decodeJpeg, jpegClaiming(*jpeg, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
         {"jpeg cut", decodeJpeg, jpegCut, "damaged JPEG (Premature end of JPEG file)"},
+        // Found by the fuzzer: 96 bytes of arithmetic-coded JPEG that libjpeg decodes to 1025 x 48.
+        {"arithmetic", decodeJpeg,
+         readWholeFile(SH_SOURCE_DIR "/tests/fuzz/corpus/jpeg/arithmetic_without_data").value(),
+         "an arithmetic-coded JPEG, which the game does not read"},
         // Bytes enough for the pixels, not for the 25 MB of coefficients a progressive 2048 x 2048 keeps.
         {"progressive 2048", decodeJpeg, jpegClaiming(progressive, 2048, 2048),
          "a progressive JPEG that needs more memory than its"},
