@@ -216,6 +216,14 @@ std::shared_ptr<const std::vector<std::uint8_t>> readMusicFile(const std::string
 struct OggStream::State {
     MemoryFile file;
     OggVorbis_File vf;
+    bool open = false;  // false once a reopening failed: the stream reads as ended
+
+    bool reopen() {
+        if (open) ov_clear(&vf);
+        file.at = 0;
+        open = ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) == 0;
+        return open;
+    }
 };
 
 std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::vector<std::uint8_t>> data) {
@@ -224,10 +232,7 @@ std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::vector<std
     stream->state_ = std::make_unique<State>();
     State& s = *stream->state_;
     s.file = MemoryFile{data, std::span<const std::uint8_t>(*data), 0};
-    if (ov_open_callbacks(&s.file, &s.vf, nullptr, 0, kMemoryCallbacks) != 0) {
-        stream->state_.reset();
-        return nullptr;
-    }
+    if (!s.reopen()) return nullptr;
     const vorbis_info* info = ov_info(&s.vf, -1);
     if (!info || !sensibleRate(info->rate)) return nullptr;
     stream->rate_ = static_cast<int>(info->rate);
@@ -235,11 +240,15 @@ std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::vector<std
 }
 
 OggStream::~OggStream() {
-    if (state_) ov_clear(&state_->vf);
+    if (state_ && state_->open) ov_clear(&state_->vf);
 }
 
-std::size_t OggStream::read(std::int16_t* out, std::size_t frames) { return readFrames(state_->vf, out, frames); }
+std::size_t OggStream::read(std::int16_t* out, std::size_t frames) {
+    return state_->open ? readFrames(state_->vf, out, frames) : 0;
+}
 
-void OggStream::rewind() { ov_raw_seek(&state_->vf, 0); }
+// Opened afresh rather than seeking to byte 0: a file with bytes before its first page (or a
+// damaged one) would start elsewhere after a seek, and a loop would not play what it first did.
+void OggStream::rewind() { state_->reopen(); }
 
 }  // namespace sh

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
@@ -89,6 +90,32 @@ TEST_F(Sounds, DamagedSoundFilesAreRefusedWithTheReason) {
         test::writeBytes(folder.file(c.name), c.bytes);
         EXPECT_FALSE(decodeSoundFile(folder.file(c.name)));
         EXPECT_EQ(refusals(), std::vector<std::string>{c.reason});
+    }
+}
+
+// The music loops by rewinding its stream: after a rewind it must play what it played first. The
+// fuzzer found a damaged file (a WAV header before Ogg pages) that played nothing when opened but
+// frames after a seek to its first byte; a rewind now opens the stream afresh.
+TEST_F(Sounds, ARewoundStreamPlaysTheSameFramesAgain) {
+    struct Case {
+        std::string path;
+        bool plays;
+    };
+    for (const Case& c : {Case{folder.file("theme.ogg"), true},
+                          Case{SH_SOURCE_DIR "/tests/fuzz/corpus/sound/rewound_after_leading_bytes", false}}) {
+        SCOPED_TRACE(c.path);
+        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(readWholeFile(c.path).value());
+        auto stream = OggStream::open(bytes);
+        ASSERT_TRUE(stream);
+        auto play = [&] {
+            std::vector<std::int16_t> frames(2 * 20000);
+            frames.resize(2 * stream->read(frames.data(), 20000));
+            return frames;
+        };
+        const std::vector<std::int16_t> first = play();
+        EXPECT_EQ(first.empty(), !c.plays);
+        stream->rewind();
+        EXPECT_EQ(play(), first);
     }
 }
 
