@@ -6,6 +6,7 @@
 #include "engine/desktop_kit.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
+#include "shell/notices.h"
 #include "world/world_data.h"
 
 int main() {
@@ -15,5 +16,5 @@ int main() {
     sh::Rng rng;
     auto game = std::make_unique<sh::Game>(*kit, *world, rng);
     const std::string folder = kit->gameFolder();
-    return sh::runGame(*game, [&folder](sh::World& w) { sh::loadWorldData(w, folder); });
+    return sh::runGame(*game, [&](sh::World& w) { sh::reportWorldData(*game, sh::loadWorldData(w, folder)); });
 }

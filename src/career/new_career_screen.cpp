@@ -259,12 +259,10 @@ void selectionInput(Game& game) {
 }
 
 void openNewCareer(Game& game) {
-    Shell& s = game.shell;
     startNewCareer(game.world, game.rng, game.session);
     char path[32];
     std::snprintf(path, sizeof path, "data\\GUI%db", 2);
-    s.layout.itemCount = kCreationItems;
-    loadLayout(game.kit.programPath(path), s.layout);
+    loadScreenLayout(game, path, kCreationItems);
     pages(game).page = TitlePage::KeeperCreation;
 }
 

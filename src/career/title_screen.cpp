@@ -74,8 +74,7 @@ void enterTitleScreen(Game& game) {
     startTitleMusic(game.kit, game.sounds);
     char path[32];
     std::snprintf(path, sizeof path, "data\\GUI%da", 2);
-    s.layout.itemCount = kMenuItems;
-    loadLayout(game.kit.programPath(path), s.layout);
+    loadScreenLayout(game, path, kMenuItems);
     game.states.reset<TitleState>();
     enterTitle(game.session);
 }

@@ -117,17 +117,10 @@ public:
         stopMusic();
         music_.reset();
         if (!mixer_->live()) return false;
-        auto bytes = readWholeFile(path);
-        if (!bytes) {
-            std::fprintf(stderr, "engine: %s: music cannot be read\n", path.c_str());
-            return false;
-        }
-        if (!isOggVorbis(*bytes)) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "error", "error could not detect ogg file", nullptr);
-            return false;
-        }
-        music_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
-        return true;
+        // A file that is not Ogg Vorbis is told on standard error and in the game, never in a
+        // system message box: that one blocks the game, and on X11 forks a process of its own.
+        music_ = readMusicFile(path);
+        return music_ != nullptr;
     }
 
     void playMusic(bool loop) override {

@@ -6,6 +6,7 @@
 
 #include "engine/desktop_internal.h"
 #include "engine/picture_io.h"
+#include "engine/refusals.h"
 
 namespace sh {
 
@@ -34,7 +35,7 @@ Picture DesktopKit::loadPicture(const std::string& path) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (texture.potWidth > largest || texture.potHeight > largest) {
-        std::fprintf(stderr, "engine: %s: picture larger than the graphics driver allows\n", path.c_str());
+        refuseFile(path, "larger than the graphics driver allows");
         return {};
     }
     glGenTextures(1, &texture.name);
@@ -50,7 +51,7 @@ Picture DesktopKit::loadPicture(const std::string& path) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image->width, image->height, GL_RGBA, GL_UNSIGNED_BYTE, image->rgba.data());
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &texture.name);
-        std::fprintf(stderr, "engine: %s: the graphics driver refused the picture\n", path.c_str());
+        refuseFile(path, "refused by the graphics driver");
         return {};
     }
     painter_.forgetBoundTexture();

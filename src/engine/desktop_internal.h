@@ -125,9 +125,11 @@ public:
     bool setWindowIcon(const std::string& path) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
 
+    // Once the window is closed (its close box, or SIGTERM, which SDL turns into a quit) no key
+    // or button counts as held, so no wait for a release outlasts the game.
     bool isKeyDown(int kitKey) override {
         refreshEvents();
-        return kitKey > 0 && kitKey < key::Count && keys_[kitKey];
+        return !closed_ && kitKey > 0 && kitKey < key::Count && keys_[kitKey];
     }
     void waitKeyUp(int kitKey) override {
         while (isKeyDown(kitKey) && window_) sleepAtMost(2);
@@ -171,7 +173,7 @@ private:
     std::pair<int, int> pointer();
     std::uint32_t buttons() {
         refreshEvents();
-        return window_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
+        return window_ && !closed_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
     }
     Image readBackBuffer() const;
     void deleteRetiredTextures();

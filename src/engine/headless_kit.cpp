@@ -288,10 +288,6 @@ void HeadlessKit::mastersChanged() {
     record(r);
 }
 
-void HeadlessKit::showMessageBox(const std::string& title, const std::string& text) {
-    messageBoxes_.push_back(title + ": " + text);
-}
-
 std::unique_ptr<Sound> HeadlessKit::createSound() { return makeHeadlessSound(*this); }
 
 }  // namespace sh

@@ -71,7 +71,6 @@ public:
     const Image& lastFrame() const { return presented_; }  // the last presented frame
     const std::vector<SoundRecord>& soundLog() const { return soundLog_; }
     void clearSoundLog() { soundLog_.clear(); }
-    const std::vector<std::string>& messageBoxes() const { return messageBoxes_; }  // "title: text"
     bool cursorVisible() const { return cursorVisible_; }
     std::string windowTitle() const { return title_; }
     const Image& windowIcon() const { return icon_; }  // empty until setWindowIcon succeeds
@@ -105,7 +104,6 @@ public:
 
     // Used by the sound objects.
     void record(SoundRecord r) { soundLog_.push_back(std::move(r)); }
-    void showMessageBox(const std::string& title, const std::string& text);
 
 protected:
     void drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
@@ -148,7 +146,6 @@ private:
     std::map<std::uint32_t, Stored> pictures_;
     std::uint32_t nextPicture_ = 1;
     std::vector<SoundRecord> soundLog_;
-    std::vector<std::string> messageBoxes_;
 };
 
 }  // namespace sh

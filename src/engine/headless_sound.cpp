@@ -1,11 +1,9 @@
 // The headless kit's silent sound objects: they load and check files like the desktop ones, and
 // record what they were asked to play.
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "engine/headless_kit.h"
-#include "engine/picture_io.h"
 #include "engine/sound_decode.h"
 
 namespace sh {
@@ -62,14 +60,10 @@ public:
         music_ = false;
         sampleLoaded_ = false;
         SoundRecord r = make(SoundRecord::LoadMusic);
-        const auto bytes = readWholeFile(path);
-        if (!bytes) {
-            std::fprintf(stderr, "headless kit: %s: music file cannot be read\n", path.c_str());
-        } else if (!isOggVorbis(*bytes)) {
-            kit_.showMessageBox("error", "error could not detect ogg file");
-        } else if (const auto length = oggDurationMs(*bytes)) {
-            music_ = true;
-            durationMs_ = *length;
+        if (const auto bytes = readMusicFile(path)) {
+            const auto length = oggDurationMs(*bytes);
+            music_ = length.has_value();
+            durationMs_ = length.value_or(0);
         }
         r.ok = music_;
         kit_.record(r);

@@ -97,7 +97,7 @@ public:
     virtual ~Sound() = default;
 
     // Decodes the whole file (Ogg Vorbis or WAV) into memory; copies (1..9) lets a new play overlap
-    // an old one. volume 0..100. False on failure, silently.
+    // an old one. volume 0..100. False when the file is refused (engine/refusals.h).
     virtual bool loadSample(const std::string& path, int volume, bool loop, int copies) = 0;
     // Starts the next copy from its beginning at the sample's volume scaled by the effects master.
     virtual void playSample() = 0;
@@ -105,7 +105,7 @@ public:
     virtual void setPlaybackRate(int hz) = 0;
 
     // Stops this object, reads the whole Ogg Vorbis file into memory for streaming. A file that is
-    // not Ogg Vorbis shows the message box "error could not detect ogg file" and returns false.
+    // missing, too big or not Ogg Vorbis is refused (engine/refusals.h) and gives false.
     virtual bool loadMusic(const std::string& path) = 0;
     // Plays from the start; at the end it starts again when loop is set, else stops.
     virtual void playMusic(bool loop) = 0;
@@ -182,7 +182,8 @@ public:
     // Sampling of pictures loaded afterwards: false (the default) is nearest-neighbour.
     void setSmoothing(bool on) { smoothing_ = on; }
     // PNG, JPEG, TGA or BMP chosen by the extension (any case). 32-bit pictures keep their alpha,
-    // others are opaque. An empty handle when the file cannot be read. Needs an open window.
+    // others are opaque. An empty handle when the file is refused (engine/refusals.h). Needs an
+    // open window.
     virtual Picture loadPicture(const std::string& path) = 0;
     virtual void freePicture(Picture& picture) = 0;
 

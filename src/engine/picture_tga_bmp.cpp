@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "engine/picture_io.h"
+#include "engine/refusals.h"
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -21,7 +23,15 @@ std::int32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
                                      (static_cast<std::uint32_t>(b[at + 3]) << 24));
 }
 
-bool sensibleSize(long w, long h) { return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide; }
+std::optional<Image> refuse(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return std::nullopt;
+}
+
+// Pixels a TGA's data holds at most: all of them raw, or in run packets of 128 pixels a packet.
+std::size_t leastTgaBytes(std::size_t count, int bytes, bool rle) {
+    return rle ? (count + 127) / 128 * (1 + static_cast<std::size_t>(bytes)) : count * static_cast<std::size_t>(bytes);
+}
 
 // One TGA pixel of `bytes` bytes (BGR(A) or grey) to RGBA.
 void tgaPixel(const std::uint8_t* p, int bytes, bool keepAlpha, std::uint8_t* out) {
@@ -44,45 +54,52 @@ void tgaPixel(const std::uint8_t* p, int bytes, bool keepAlpha, std::uint8_t* ou
 
 }  // namespace
 
-std::optional<Image> decodeTga(std::span<const std::uint8_t> b) {
-    if (b.size() < 18) return std::nullopt;
+std::optional<Image> decodeTga(std::span<const std::uint8_t> b, std::string* reason) {
+    if (b.size() < 18) return refuse(reason, "too short for a TGA");
     const int idLength = b[0], colourMapType = b[1], type = b[2];
     const int width = le16(b, 12), height = le16(b, 14), bits = b[16], descriptor = b[17];
     const bool rle = type == 10 || type == 11;
     const bool grey = type == 3 || type == 11;
-    if (colourMapType != 0 || !(type == 2 || type == 3 || type == 10 || type == 11)) return std::nullopt;
-    if (!sensibleSize(width, height)) return std::nullopt;
-    if (grey ? bits != 8 : (bits != 16 && bits != 24 && bits != 32)) return std::nullopt;
+    if (colourMapType != 0 || !(type == 2 || type == 3 || type == 10 || type == 11))
+        return refuse(reason, "a TGA of a kind the game does not read (type " + std::to_string(type) + ")");
+    if (grey ? bits != 8 : (bits != 16 && bits != 24 && bits != 32))
+        return refuse(reason, "a TGA of " + std::to_string(bits) + " bits a pixel");
     const int bytes = bits / 8;
     const bool keepAlpha = bytes == 4;
     std::size_t at = 18 + static_cast<std::size_t>(idLength);
-
-    Image image(width, height);
-    image.hasAlpha = keepAlpha;
     const std::size_t count = static_cast<std::size_t>(width) * height;
-    // Pixels in file order; placed by the origin bits afterwards.
-    std::vector<std::uint8_t> ordered(count * 4);
+    const std::size_t data = b.size() > at ? b.size() - at : 0;
+    // The data is measured against the header before anything is allocated.
+    if (std::string size = pictureSizeRefusal(width, height, leastTgaBytes(count, bytes, rle), data); !size.empty())
+        return refuse(reason, size);
+
+    // Pixels in file order, placed by the origin bits afterwards. Run packets grow the buffer as
+    // they are read, so data cut short costs only what it held; the picture is made once all of
+    // it is there.
+    std::vector<std::uint8_t> ordered(rle ? 0 : count * 4);
     std::size_t done = 0;
     while (done < count) {
         if (!rle) {
-            if (at + count * bytes > b.size()) return std::nullopt;
             for (; done < count; ++done, at += bytes) tgaPixel(&b[at], bytes, keepAlpha, &ordered[done * 4]);
             break;
         }
-        if (at >= b.size()) return std::nullopt;
+        if (at >= b.size()) return refuse(reason, "the TGA's pixel data is cut short");
         const int header = b[at++];
         const std::size_t run = std::min<std::size_t>(static_cast<std::size_t>((header & 127) + 1), count - done);
+        ordered.resize((done + run) * 4);
         if (header & 128) {
-            if (at + bytes > b.size()) return std::nullopt;
+            if (at + bytes > b.size()) return refuse(reason, "the TGA's pixel data is cut short");
             for (std::size_t i = 0; i < run; ++i) tgaPixel(&b[at], bytes, keepAlpha, &ordered[(done + i) * 4]);
             at += bytes;
         } else {
-            if (at + run * bytes > b.size()) return std::nullopt;
+            if (at + run * bytes > b.size()) return refuse(reason, "the TGA's pixel data is cut short");
             for (std::size_t i = 0; i < run; ++i, at += bytes)
                 tgaPixel(&b[at], bytes, keepAlpha, &ordered[(done + i) * 4]);
         }
         done += run;
     }
+    Image image(width, height);
+    image.hasAlpha = keepAlpha;
     const bool topDown = (descriptor & 0x20) != 0;
     const bool rightToLeft = (descriptor & 0x10) != 0;
     for (int row = 0; row < height; ++row) {
@@ -95,18 +112,23 @@ std::optional<Image> decodeTga(std::span<const std::uint8_t> b) {
     return image;
 }
 
-std::optional<Image> decodeBmp(std::span<const std::uint8_t> b) {
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
+std::optional<Image> decodeBmp(std::span<const std::uint8_t> b, std::string* reason) {
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return refuse(reason, "not a BMP picture");
     const std::int32_t dataAt = le32(b, 10), headerSize = le32(b, 14);
     const std::int32_t width = le32(b, 18), rawHeight = le32(b, 22);
     const int bits = le16(b, 28);
     const std::int32_t compression = le32(b, 30);
-    if (headerSize < 40 || compression != 0 || (bits != 24 && bits != 32)) return std::nullopt;
-    if (rawHeight == INT32_MIN) return std::nullopt;
+    if (headerSize < 40 || compression != 0 || (bits != 24 && bits != 32))
+        return refuse(reason, "a BMP of a kind the game does not read (" + std::to_string(bits) + " bits a pixel, " +
+                                  (compression != 0 ? "compressed)" : "uncompressed)"));
+    if (rawHeight == INT32_MIN || dataAt < 0) return refuse(reason, "a damaged BMP header");
     const std::int32_t height = rawHeight < 0 ? -rawHeight : rawHeight;
-    if (!sensibleSize(width, height) || dataAt < 0) return std::nullopt;
-    const std::size_t stride = (static_cast<std::size_t>(width) * (bits / 8) + 3) & ~std::size_t{3};
-    if (static_cast<std::size_t>(dataAt) + stride * height > b.size()) return std::nullopt;
+    const std::size_t stride = (static_cast<std::size_t>(std::max(width, 0)) * (bits / 8) + 3) & ~std::size_t{3};
+    const std::size_t data = b.size() > static_cast<std::size_t>(dataAt) ? b.size() - dataAt : 0;
+    if (std::string size =
+            pictureSizeRefusal(width, height, stride * static_cast<std::size_t>(std::max(height, 0)), data);
+        !size.empty())
+        return refuse(reason, size);
     Image image(width, height);
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* src = &b[static_cast<std::size_t>(dataAt) + stride * row];
@@ -122,39 +144,62 @@ std::optional<Image> decodeBmp(std::span<const std::uint8_t> b) {
     return image;
 }
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+bool pictureSizeFits(long width, long height, std::size_t leastBytes, std::size_t fileBytes) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide && leastBytes <= fileBytes;
 }
 
-std::optional<Image> loadPictureFile(const std::string& path) {
+std::string pictureSizeRefusal(long width, long height, std::size_t leastBytes, std::size_t fileBytes) {
+    if (pictureSizeFits(width, height, leastBytes, fileBytes)) return {};
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width <= 0 || height <= 0) return "a picture of " + size + " pixels";
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        return "a picture of " + size + " pixels; sides are limited to " + std::to_string(kMaxPictureSide);
+    return "claims " + size + " pixels, which need at least " + byteCount(leastBytes) + "; it holds " +
+           byteCount(fileBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
+    FileRead read = readFileBounded(path, kMaxPictureFileBytes);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+namespace {
+
+using Decoder = std::optional<Image> (*)(std::span<const std::uint8_t>, std::string*);
+
+Decoder decoderFor(const std::string& path) {
     std::string ext;
     if (const auto dot = path.find_last_of('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
         ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::optional<Image> (*decode)(std::span<const std::uint8_t>) = nullptr;
-    if (ext == "png")
-        decode = decodePng;
-    else if (ext == "jpg" || ext == "jpeg")
-        decode = decodeJpeg;
-    else if (ext == "tga")
-        decode = decodeTga;
-    else if (ext == "bmp")
-        decode = decodeBmp;
+    if (ext == "png") return decodePng;
+    if (ext == "jpg" || ext == "jpeg") return decodeJpeg;
+    if (ext == "tga") return decodeTga;
+    if (ext == "bmp") return decodeBmp;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<Image> loadPictureFile(const std::string& path) {
+    const Decoder decode = decoderFor(path);
     if (!decode) {
-        std::fprintf(stderr, "engine: %s: not a picture kind the kit reads\n", path.c_str());
+        refuseFile(path, "not a picture kind the game reads");
         return std::nullopt;
     }
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        std::fprintf(stderr, "engine: %s: cannot be read\n", path.c_str());
+    const FileRead read = readFileBounded(path, kMaxPictureFileBytes);
+    if (!read.ok()) {
+        refuseFile(path, read.refusal);
         return std::nullopt;
     }
-    auto image = decode(*bytes);
-    if (!image) std::fprintf(stderr, "engine: %s: damaged or unsupported picture\n", path.c_str());
+    if (read.bytes.empty()) {
+        refuseFile(path, "is empty");
+        return std::nullopt;
+    }
+    std::string why;
+    auto image = decode(read.bytes, &why);
+    if (!image) refuseFile(path, why);
     return image;
 }
 

@@ -4,7 +4,8 @@
 
 #include <vorbis/vorbisfile.h>
 
-#include "engine/picture_io.h"
+#include "engine/refusals.h"
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -21,6 +22,7 @@ std::size_t memRead(void* out, std::size_t size, std::size_t count, void* source
     if (size == 0) return 0;
     const std::size_t left = file->bytes.size() - file->at;
     const std::size_t n = std::min(count, left / size);
+    if (n == 0) return 0;  // also keeps an empty file's null data out of memcpy
     std::memcpy(out, file->bytes.data() + file->at, n * size);
     file->at += n * size;
     return n;
@@ -43,15 +45,28 @@ long memTell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(s
 
 const ov_callbacks kMemoryCallbacks = {memRead, memSeek, nullptr, memTell};
 
-// Reads decoded frames, turning mono into stereo and keeping at most two channels.
-std::size_t readFrames(OggVorbis_File& vf, std::int16_t* out, std::size_t frames) {
+std::optional<Pcm> refuse(std::string* reason, std::string why) {
+    if (reason) *reason = std::move(why);
+    return std::nullopt;
+}
+
+bool sensibleRate(long rate) { return rate >= kMinSampleRate && rate <= kMaxSampleRate; }
+
+std::string rateRefusal(long rate) {
+    return "Ogg Vorbis at " + std::to_string(rate) + " Hz, a rate the game does not play";
+}
+
+// Reads decoded frames, turning mono into stereo and keeping at most two channels. Stops at the
+// end, or at a hole in damaged data (then `damaged` is set).
+std::size_t readFrames(OggVorbis_File& vf, std::int16_t* out, std::size_t frames, bool* damaged = nullptr) {
     std::size_t done = 0;
     float** pcm = nullptr;
     int section = 0;
     while (done < frames) {
         const long got =
             ov_read_float(&vf, &pcm, static_cast<int>(std::min<std::size_t>(frames - done, 4096)), &section);
-        if (got <= 0) break;  // end, or a hole in damaged data
+        if (got < 0 && damaged) *damaged = true;
+        if (got <= 0) break;
         const vorbis_info* info = ov_info(&vf, section);
         const int channels = info ? info->channels : 1;
         for (long i = 0; i < got; ++i, ++done) {
@@ -85,24 +100,35 @@ std::optional<std::uint32_t> oggDurationMs(std::span<const std::uint8_t> bytes) 
     return static_cast<std::uint32_t>(seconds * 1000.0);
 }
 
-std::optional<Pcm> decodeOgg(std::span<const std::uint8_t> bytes) {
+std::optional<Pcm> decodeOgg(std::span<const std::uint8_t> bytes, std::string* reason) {
     MemoryFile file{nullptr, bytes, 0};
     OggVorbis_File vf;
-    if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) return std::nullopt;
-    Pcm pcm;
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) return refuse(reason, "not Ogg Vorbis");
     const vorbis_info* info = ov_info(&vf, -1);
-    pcm.rate = info ? static_cast<int>(info->rate) : 0;
+    const long rate = info ? info->rate : 0;
+    if (!sensibleRate(rate)) {
+        ov_clear(&vf);
+        return refuse(reason, rateRefusal(rate));
+    }
+    Pcm pcm;
+    pcm.rate = static_cast<int>(rate);
     std::int16_t chunk[4096 * 2];
-    while (const std::size_t got = readFrames(vf, chunk, 4096))
+    bool damaged = false;
+    while (const std::size_t got = readFrames(vf, chunk, 4096, &damaged)) {
+        if (pcm.frames() + got > kMaxSampleFrames) {
+            ov_clear(&vf);
+            return refuse(reason, "longer than the " + std::to_string(kMaxSampleFrames) + " frames a sound may have");
+        }
         pcm.samples.insert(pcm.samples.end(), chunk, chunk + got * 2);
+    }
     ov_clear(&vf);
-    if (pcm.rate <= 0) return std::nullopt;
+    if (damaged) return refuse(reason, "damaged Ogg Vorbis data");
     return pcm;
 }
 
-std::optional<Pcm> decodeWav(std::span<const std::uint8_t> b) {
+std::optional<Pcm> decodeWav(std::span<const std::uint8_t> b, std::string* reason) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-        return std::nullopt;
+        return refuse(reason, "not a WAV file");
     auto le = [&](std::size_t at, int n) {
         std::uint32_t v = 0;
         for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + i];
@@ -113,15 +139,16 @@ std::optional<Pcm> decodeWav(std::span<const std::uint8_t> b) {
     for (std::size_t at = 12; at + 8 <= b.size();) {
         const std::uint32_t size = le(at + 4, 4);
         const std::size_t body = at + 8;
-        if (size > b.size() - body) return std::nullopt;
+        if (size > b.size() - body) return refuse(reason, "a WAV chunk runs past the end of the file");
         if (std::memcmp(&b[at], "fmt ", 4) == 0 && size >= 16) {
-            if (le(body, 2) != 1) return std::nullopt;  // PCM only
+            if (le(body, 2) != 1) return refuse(reason, "a compressed WAV");  // PCM only
             channels = static_cast<int>(le(body + 2, 2));
             rate = le(body + 4, 4);
             bits = static_cast<int>(le(body + 14, 2));
         } else if (std::memcmp(&b[at], "data", 4) == 0) {
-            if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > 384000)
-                return std::nullopt;
+            if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || !sensibleRate(rate))
+                return refuse(reason, "a WAV of " + std::to_string(channels) + " channel(s), " + std::to_string(bits) +
+                                          " bits, " + std::to_string(rate) + " Hz");
             Pcm pcm;
             pcm.rate = static_cast<int>(rate);
             const std::size_t bytesPerFrame = static_cast<std::size_t>(channels) * bits / 8;
@@ -139,19 +166,64 @@ std::optional<Pcm> decodeWav(std::span<const std::uint8_t> b) {
         }
         at = body + size + (size & 1);
     }
-    return std::nullopt;
+    return refuse(reason, "a WAV without sound data");
 }
 
 std::optional<Pcm> decodeSoundFile(const std::string& path) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes || bytes->size() < 4) return std::nullopt;
-    if (std::memcmp(bytes->data(), "RIFF", 4) == 0) return decodeWav(*bytes);
-    return decodeOgg(*bytes);
+    const FileRead read = readFileBounded(path, kMaxSoundFileBytes);
+    if (!read.ok()) {
+        refuseFile(path, read.refusal);
+        return std::nullopt;
+    }
+    const std::vector<unsigned char>& bytes = read.bytes;
+    if (bytes.empty()) {
+        refuseFile(path, "is empty");
+        return std::nullopt;
+    }
+    std::string why;
+    const bool wav = bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
+    if (!wav && !isOggVorbis(bytes)) {
+        refuseFile(path, "neither Ogg Vorbis nor WAV");
+        return std::nullopt;
+    }
+    auto pcm = wav ? decodeWav(bytes, &why) : decodeOgg(bytes, &why);
+    if (!pcm) refuseFile(path, why);
+    return pcm;
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> readMusicFile(const std::string& path) {
+    FileRead read = readFileBounded(path, kMaxSoundFileBytes);
+    if (!read.ok()) {
+        refuseFile(path, read.refusal);
+        return nullptr;
+    }
+    MemoryFile file{nullptr, read.bytes, 0};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) != 0) {
+        refuseFile(path, read.bytes.empty() ? "is empty" : "not Ogg Vorbis");
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    const long rate = info ? info->rate : 0;
+    ov_clear(&vf);
+    if (!sensibleRate(rate)) {
+        refuseFile(path, rateRefusal(rate));
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes));
 }
 
 struct OggStream::State {
     MemoryFile file;
     OggVorbis_File vf;
+    bool open = false;  // false once a reopening failed: the stream reads as ended
+
+    bool reopen() {
+        if (open) ov_clear(&vf);
+        file.at = 0;
+        open = ov_open_callbacks(&file, &vf, nullptr, 0, kMemoryCallbacks) == 0;
+        return open;
+    }
 };
 
 std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::vector<std::uint8_t>> data) {
@@ -160,22 +232,23 @@ std::unique_ptr<OggStream> OggStream::open(std::shared_ptr<const std::vector<std
     stream->state_ = std::make_unique<State>();
     State& s = *stream->state_;
     s.file = MemoryFile{data, std::span<const std::uint8_t>(*data), 0};
-    if (ov_open_callbacks(&s.file, &s.vf, nullptr, 0, kMemoryCallbacks) != 0) {
-        stream->state_.reset();
-        return nullptr;
-    }
+    if (!s.reopen()) return nullptr;
     const vorbis_info* info = ov_info(&s.vf, -1);
-    stream->rate_ = info ? static_cast<int>(info->rate) : 0;
-    if (stream->rate_ <= 0) return nullptr;
+    if (!info || !sensibleRate(info->rate)) return nullptr;
+    stream->rate_ = static_cast<int>(info->rate);
     return stream;
 }
 
 OggStream::~OggStream() {
-    if (state_) ov_clear(&state_->vf);
+    if (state_ && state_->open) ov_clear(&state_->vf);
 }
 
-std::size_t OggStream::read(std::int16_t* out, std::size_t frames) { return readFrames(state_->vf, out, frames); }
+std::size_t OggStream::read(std::int16_t* out, std::size_t frames) {
+    return state_->open ? readFrames(state_->vf, out, frames) : 0;
+}
 
-void OggStream::rewind() { ov_raw_seek(&state_->vf, 0); }
+// Opened afresh rather than seeking to byte 0: a file with bytes before its first page (or a
+// damaged one) would start elsewhere after a seek, and a loop would not play what it first did.
+void OggStream::rewind() { state_->reopen(); }
 
 }  // namespace sh

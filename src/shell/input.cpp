@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/notices.h"
 #include "shell/popups.h"
 #include "shell/quick_help.h"
 #include "shell/screen_entry.h"
@@ -23,8 +24,11 @@ void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int wid
 
 void drawScreen(Game& game) {
     if (const ScreenHandlers* h = handlersOf(game); h && h->draw) h->draw(game);
-    if (game.shell.popupId != PopupId::None)
-        drawPopup(game.kit, game.pictures, game.fonts, game.shell.popupId, game.world.career);
+    const Shell& s = game.shell;
+    if (isNotice(s.popupId))
+        drawPopup(game.kit, game.pictures, game.fonts, noticeText(s.notices, game.fonts.small));
+    else if (s.popupId != PopupId::None)
+        drawPopup(game.kit, game.pictures, game.fonts, s.popupId, game.world.career);
 }
 
 void handleInput(Game& game) {
@@ -35,6 +39,11 @@ void handleInput(Game& game) {
     s.pointerY = static_cast<std::int16_t>(kit.readPointerY());
     if (s.popupId != PopupId::None && kit.isLeftButtonDown()) {
         waitButtonRelease(game);
+        // A notice about the game's files is no game window: the tutorial has still to be seen.
+        if (isNotice(s.popupId)) {
+            closeNotice(game);
+            return;
+        }
         s.prefs.tutorialSeen = 1;
         s.popupId = PopupId::None;
         return;

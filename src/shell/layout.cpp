@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/pictures.h"
+#include "world/file_read.h"
+
 namespace sh {
 
 namespace {
@@ -43,30 +46,59 @@ std::vector<unsigned char> decodeTextModeBytes(const std::vector<unsigned char>&
     return out;
 }
 
-void applyLayoutBytes(const std::vector<unsigned char>& decoded, Layout& layout) {
-    const int count = std::clamp<int>(layout.itemCount, 0, kLayoutItemCapacity);
-    const std::size_t wanted = static_cast<std::size_t>(count) * sizeof(LayoutItem);
-    std::memcpy(layout.items, decoded.data(), std::min(wanted, decoded.size()));
+namespace {
+
+bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Empty when the record can stand in the table: a picture slot that exists, a lit region at
+// non-negative coordinates and a hotspot on the screen.
+std::string recordRefusal(const LayoutItem& it) {
+    if (it.state < -1) return "a state below -1";
+    if (!within(it.highlight, -1, 1)) return "a highlight other than -1, 0 or 1";
+    if (!within(it.picture, 0, kPictureSlotCount - 1)) return "picture slot " + std::to_string(it.picture);
+    if (it.srcX < 0 || it.srcY < 0 || it.width < 0 || it.height < 0) return "a negative size or picture position";
+    if (!within(it.x, 0, kLayoutScreenWidth - it.width) || !within(it.y, 0, kLayoutScreenHeight - it.height))
+        return "a hotspot off the " + std::to_string(kLayoutScreenWidth) + " x " + std::to_string(kLayoutScreenHeight) +
+               " screen";
+    return {};
 }
 
-int loadLayout(const std::string& path, Layout& layout) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        std::fprintf(stderr, "layout: cannot open %s; the screen has no hotspots\n", path.c_str());
-        return 0;
-    }
-    std::vector<unsigned char> raw;
-    unsigned char buf[512];
-    std::size_t got;
-    // A record of 24 bytes can at most double on disk; read no more than the table can take.
-    const std::size_t limit = 2 * kLayoutItemCapacity * sizeof(LayoutItem) + 2;
-    while (raw.size() < limit && (got = std::fread(buf, 1, sizeof buf, f)) > 0) raw.insert(raw.end(), buf, buf + got);
-    std::fclose(f);
+std::string recordsRefusal(const std::vector<unsigned char>& decoded, int wanted) {
+    const std::size_t records = decoded.size() / sizeof(LayoutItem);
+    if (decoded.size() % sizeof(LayoutItem) != 0)
+        return "it ends inside record " + std::to_string(records) + " (" + byteCount(decoded.size()) + " read)";
+    if (records < static_cast<std::size_t>(wanted))
+        return "it holds " + std::to_string(records) + " record(s), the screen reads " + std::to_string(wanted);
+    if (records > kLayoutItemCapacity)
+        return "it holds " + std::to_string(records) + " records, more than the " +
+               std::to_string(kLayoutItemCapacity) + " of the table";
+    return {};
+}
+
+}  // namespace
+
+std::string applyLayoutBytes(const std::vector<unsigned char>& raw, Layout& layout) {
+    if (raw.size() > kMaxLayoutFileBytes) return "it is longer than any layout (" + byteCount(raw.size()) + ")";
+    const int wanted = layout.itemCount;
+    if (!within(wanted, 1, kLayoutItemCapacity)) return "the screen asks for " + std::to_string(wanted) + " items";
     const std::vector<unsigned char> decoded = decodeTextModeBytes(raw);
-    applyLayoutBytes(decoded, layout);
-    if (decoded.size() < static_cast<std::size_t>(std::max<int>(layout.itemCount, 0)) * sizeof(LayoutItem))
-        std::fprintf(stderr, "layout: %s is short; missing items stay inactive\n", path.c_str());
-    return layout.itemCount;
+    if (std::string why = recordsRefusal(decoded, wanted); !why.empty()) return why;
+    LayoutItem items[kLayoutItemCapacity];
+    std::memcpy(items, decoded.data(), static_cast<std::size_t>(wanted) * sizeof(LayoutItem));
+    for (int i = 0; i < wanted; ++i)
+        if (std::string why = recordRefusal(items[i]); !why.empty())
+            return "record " + std::to_string(i) + " has " + why;
+    std::copy_n(items, wanted, layout.items);
+    return {};
+}
+
+int loadLayout(const std::string& path, Layout& layout, std::string* reason) {
+    const FileRead read = readFileBounded(path, kMaxLayoutFileBytes);
+    std::string why = read.ok() ? applyLayoutBytes(read.bytes, layout) : read.refusal;
+    if (why.empty()) return layout.itemCount;
+    std::fprintf(stderr, "%s: %s; the screen's hotspots are not loaded\n", path.c_str(), why.c_str());
+    if (reason) *reason = std::move(why);
+    return 0;
 }
 
 bool pointInRect(float px, float py, float x1, float y1, float x2, float y2) {

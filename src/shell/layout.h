@@ -41,13 +41,22 @@ struct Layout {
 // lone 0x0D stays, 0x1A ends the data.
 std::vector<unsigned char> decodeTextModeBytes(const std::vector<unsigned char>& raw);
 
-// Copies decoded layout bytes over the first `layout.itemCount` records, from item 0; a short
-// input fills only what it covers.
-void applyLayoutBytes(const std::vector<unsigned char>& decoded, Layout& layout);
+// The screen the layout files place their items on.
+constexpr int kLayoutScreenWidth = 640;
+constexpr int kLayoutScreenHeight = 480;
+// A record of 24 bytes can at most double on disk (every byte a 0x0A), plus an end mark.
+constexpr std::size_t kMaxLayoutFileBytes = 2 * kLayoutItemCapacity * sizeof(LayoutItem) + 2;
+
+// Reads a layout file's raw bytes over the first `layout.itemCount` records, from item 0. The
+// bytes are decoded and checked first: whole records, at least the items the screen reads and no
+// more than the table holds, each record's picture slot, size and screen position in range. The
+// table changes only when every check passes; otherwise the result is the reason.
+std::string applyLayoutBytes(const std::vector<unsigned char>& raw, Layout& layout);
 
 // Reads the file at `path` (already joined to the game folder) over the items. Returns
-// itemCount, or 0 when the file does not open.
-int loadLayout(const std::string& path, Layout& layout);
+// itemCount; 0 when the file is refused (the table is left as it was, the file and the reason
+// are told on standard error and in `reason` when one is given).
+int loadLayout(const std::string& path, Layout& layout, std::string* reason = nullptr);
 
 // Both edges included.
 bool pointInRect(float px, float py, float x1, float y1, float x2, float y2);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/refusals.h"
 #include "shell/input.h"
+#include "shell/notices.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
 #include "world/durable_file.h"
@@ -69,6 +71,7 @@ std::string windowTitle(std::time_t now) {
 void startUp(Game& game, const WorldLoader& loadWorld) {
     Kit& kit = game.kit;
     Shell& s = game.shell;
+    takeFileRefusals();  // what the kit refused before this game began belongs to no window of it
     s.tickStamp = kit.nowMs();
     s.prefs.difficulty = 1;
     s.prefs.arcadeMode = 1;
@@ -108,6 +111,7 @@ bool launcherFrame(Game& game) {
         return false;
     }
     if (s.launcherDone) return false;
+    showRefusedFiles(game);
     kit.beginFrame(0, 0, 0, 1, true);
     drawScreen(game);
     handleInput(game);
@@ -161,6 +165,7 @@ bool mainFrame(Game& game) {
         kit.waitKeyUp(key::F4);
     }
     if (s.quitRequested) return false;
+    showRefusedFiles(game);
     kit.beginFrame(0, 0, 0, 1, true);
     drawScreen(game);
     handleInput(game);
@@ -196,7 +201,7 @@ int runGame(Game& game, const WorldLoader& loadWorld) {
     while (launcherFrame(game)) {}
     if (!closeLauncher(game)) {
         releaseEarly(game);
-        return 0;
+        return game.shell.stoppedByProblem ? 1 : 0;
     }
     if (!openGameWindow(game)) {
         releaseEarly(game);
@@ -204,7 +209,7 @@ int runGame(Game& game, const WorldLoader& loadWorld) {
     }
     while (mainFrame(game)) {}
     shutDown(game);
-    return 0;
+    return game.shell.stoppedByProblem ? 1 : 0;
 }
 
 }  // namespace sh

@@ -1,6 +1,6 @@
 #pragma once
-// The message windows by number: the game's popups 1..20, drawn over any screen and closed by a
-// click. The rules raise them too, so this header depends on nothing.
+// The message windows by number: the game's popups 1..20 and its notices above them, drawn over
+// any screen and closed by a click. The rules raise them too, so this header depends on nothing.
 
 #include <cstdint>
 
@@ -28,9 +28,12 @@ enum class PopupId : std::int16_t {
     NewSeason = 18,
     RetirementAhead = 19,
     LastSeasonOver = 20,
+    // Above the numbered windows, the game's own notices about files it could not load.
+    FilesNotLoaded = 21,  // the game goes on without them
+    CannotGoOn = 22,      // the game cannot go on; the click that closes it ends the game
 };
 
-constexpr int kPopupCount = 20;
+constexpr int kPopupCount = 20;  // the numbered windows 1..20
 
 constexpr int popupNumber(PopupId id) { return static_cast<int>(id); }
 

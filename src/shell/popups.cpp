@@ -1,7 +1,9 @@
 #include "shell/popups.h"
 
+#include <array>
 #include <cstdio>
 
+#include "shell/layout.h"
 #include "shell/picture_regions.h"
 #include "shell/picture_slots.h"
 
@@ -95,15 +97,58 @@ PopupText popupText(PopupId id, const Career& career) {
     return out;
 }
 
+namespace {
+
+constexpr int kShadowOffset = 5, kTitleBarHeight = 26;
+
+// The look of the painted frame in flat colours: dark body, red title bar, gold edge.
+void drawPlainFrame(Kit& kit, const Region& w) {
+    const float left = static_cast<float>(w.left), top = static_cast<float>(w.top);
+    const float right = static_cast<float>(w.right), bottom = static_cast<float>(w.bottom);
+    kit.fillRect(left, top, right, bottom, 0.05f, 0.08f, 0.13f, 1);
+    kit.fillRect(left, top, right, top + kTitleBarHeight, 0.62f, 0.09f, 0.09f, 1);
+    const float l = left + 0.5f, t = top + 0.5f, r = right - 0.5f, b = bottom - 0.5f;
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{l, t, r, t}, std::array{r, t, r, b}, std::array{r, b, l, b}, std::array{l, b, l, t}})
+        kit.drawLine(x1, y1, x2, y2, 0.91f, 0.67f, 0.12f, 1);
+}
+
+constexpr Region moved(const Region& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+TextPlace moved(TextPlace place, int dx, int dy) {
+    place.frame = moved(place.frame, dx, dy);
+    place.left += dx;
+    place.right += dx;
+    place.y += dy;
+    return place;
+}
+
+}  // namespace
+
+int popupTextLines(const Font& small) {
+    const int pitch = small.lineHeight() + kPopupLineGap;
+    return pitch > 0 ? (kPopupTextPlace.frame.bottom - kPopupTextPlace.y + kPopupLineGap) / pitch : 0;
+}
+
+void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, const PopupText& popup) {
+    // The window's places are those of the 640 x 480 game screen, moved to the middle of a window
+    // of another size.
+    const int dx = (kit.windowWidth() - kLayoutScreenWidth) / 2, dy = (kit.windowHeight() - kLayoutScreenHeight) / 2;
+    const Region w = moved(kPopupWindow, dx, dy);
+    kit.fillRect(w.left + kShadowOffset, w.top + kShadowOffset, w.right + kShadowOffset, w.bottom + kShadowOffset, 0, 0,
+                 0, 0.4f);
+    if (slots[kSecondSheet].picture) {
+        blitRegion(kit, slots[kSecondSheet].picture, regions::N_POPUP, w.left, w.top);
+    } else {
+        drawPlainFrame(kit, w);
+        kit.setTint(1, 1, 1, 1);
+    }
+    drawInPlace(kit, fonts, moved(kPopupTitlePlace, dx, dy), popup.title);
+    drawInPlace(kit, fonts, moved(kPopupTextPlace, dx, dy), popup.text);
+}
+
 void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, PopupId id, const Career& career) {
-    const PopupText popup = popupText(id, career);
-    constexpr int shadowOffset = 5;
-    const Region& w = kPopupWindow;
-    kit.fillRect(w.left + shadowOffset, w.top + shadowOffset, w.right + shadowOffset, w.bottom + shadowOffset, 0, 0, 0,
-                 0.4f);
-    blitRegion(kit, slots[kSecondSheet].picture, regions::N_POPUP, w.left, w.top);
-    drawInPlace(kit, fonts, kPopupTitlePlace, popup.title);
-    drawInPlace(kit, fonts, kPopupTextPlace, popup.text);
+    drawPopup(kit, slots, fonts, popupText(id, career));
 }
 
 }  // namespace sh

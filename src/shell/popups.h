@@ -1,6 +1,7 @@
 #pragma once
 // The framed message windows chosen by number (popupId 1..20), drawn over the screen and closed
-// by any click. Each screen names its F1 window in its handlers.
+// by any click. Each screen names its F1 window in its handlers; the notices above them are in
+// notices.h.
 
 #include <string>
 
@@ -30,7 +31,15 @@ struct PopupText {
 // wait in AttitudeWait, the condition in the injury windows). Empty for an id outside 1..20.
 PopupText popupText(PopupId id, const Career& career);
 
-// Shadow, frame from the second sheet, title and wrapped text.
+// The wrapped text's width and line gap, and how many lines of the small font its box holds.
+inline constexpr int kPopupTextWidth = kPopupTextPlace.right - kPopupTextPlace.left;
+inline constexpr int kPopupLineGap = kPopupTextPlace.lineGap;
+int popupTextLines(const Font& small);
+
+// Shadow, frame from the second sheet, title and wrapped text, centred on the window (the
+// launcher's is smaller than the game's). Without the second sheet (the launcher and the title
+// load none) the frame is drawn plain.
+void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, const PopupText& popup);
 void drawPopup(Kit& kit, const PictureSlots& slots, const Fonts& fonts, PopupId id, const Career& career);
 
 }  // namespace sh

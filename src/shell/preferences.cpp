@@ -1,9 +1,11 @@
 #include "shell/preferences.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "world/durable_file.h"
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -41,17 +43,28 @@ bool clampPreferences(Preferences& prefs) {
     return changed;
 }
 
+std::vector<std::string> applyPreferenceBytes(const unsigned char* bytes, std::size_t size, Preferences& prefs) {
+    std::vector<std::string> problems;
+    const std::size_t used = std::min(size, sizeof prefs);
+    if (used > 0) std::memcpy(&prefs, bytes, used);
+    const std::string whole = std::to_string(sizeof prefs);
+    if (size < sizeof prefs)
+        problems.push_back("the file has " + std::to_string(size) + " of " + whole +
+                           " bytes; the rest keep their start values");
+    if (size > sizeof prefs) problems.push_back("the file has more than " + whole + " bytes; only those are read");
+    if (clampPreferences(prefs)) problems.push_back("values out of range were brought to the nearest valid ones");
+    return problems;
+}
+
 void readPreferences(const std::string& path, Preferences& prefs) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return;  // first start: the start values stay
-    unsigned char bytes[sizeof(Preferences)];
-    std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
-    std::memcpy(&prefs, bytes, got);
-    if (got < sizeof bytes)
-        std::fprintf(stderr, "prefs: file has %zu of 60 bytes; the rest keep their start values\n", got);
-    if (clampPreferences(prefs))
-        std::fprintf(stderr, "prefs: values out of range were brought to the nearest valid ones\n");
+    const FileRead read = readFileBounded(path, sizeof prefs);
+    if (read.missing) return;  // first start: the start values stay
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s: %s; the preferences keep their start values\n", path.c_str(), read.refusal.c_str());
+        return;
+    }
+    for (const std::string& problem : applyPreferenceBytes(read.bytes.data(), read.bytes.size(), prefs))
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
 }
 
 bool writePreferences(const std::string& path, const Preferences& prefs) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sh {
 
@@ -30,9 +31,14 @@ static_assert(offsetof(Preferences, reserved12) == 12);
 constexpr int kMaxVolume = 120;
 
 // Reads the file over `prefs` (which holds the start values): a missing file leaves them all,
-// a short one only the bytes it lacks. Values out of range are brought to the nearest valid one
-// and the flag bytes to 0 or 1, each fix reported in one line on standard error.
+// a short one only the bytes it lacks. A file that is longer than 60 bytes or no regular file is
+// not read. Values out of range are brought to the nearest valid one and the flag bytes to 0 or
+// 1. Each problem is told in one line on standard error.
 void readPreferences(const std::string& path, Preferences& prefs);
+
+// The bytes of a file read over `prefs`, at most sizeof(Preferences) of them, then brought into range. Returns
+// what was wrong, one line per kind; empty when nothing was.
+std::vector<std::string> applyPreferenceBytes(const unsigned char* bytes, std::size_t size, Preferences& prefs);
 
 // Brings every value of `prefs` into range; returns true when something had to change.
 bool clampPreferences(Preferences& prefs);

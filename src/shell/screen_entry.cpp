@@ -1,5 +1,7 @@
 #include "shell/screen_entry.h"
 
+#include "shell/notices.h"
+
 namespace sh {
 
 namespace {
@@ -47,6 +49,14 @@ void goToScreen(Game& game, ScreenId screen) {
     if (const ScreenHandlers* h = handlersFor(game.screens, game.shell.currentScreen); h && h->leave) h->leave(game);
     game.shell.currentScreen = screen;
     enterScreen(game);
+}
+
+void loadScreenLayout(Game& game, const char* file, int itemCount) {
+    Layout& layout = game.shell.layout;
+    layout.itemCount = static_cast<std::int16_t>(itemCount);
+    const std::string path = game.kit.programPath(file);
+    std::string reason;
+    if (loadLayout(path, layout, &reason) == 0) stopGame(game, gamePathOf(game.kit, path) + ": " + reason + ".");
 }
 
 }  // namespace sh

@@ -13,4 +13,9 @@ void enterScreen(Game& game);
 // last statement of a handler: the rest of the frame already belongs to the new screen.
 void goToScreen(Game& game, ScreenId screen);
 
+// Reads the layout file `file` (relative to the game folder) over the screen's first
+// `itemCount` items. A refused file stops the game with a message window: the screen has no
+// hotspots to go on with.
+void loadScreenLayout(Game& game, const char* file, int itemCount);
+
 }  // namespace sh

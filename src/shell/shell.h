@@ -4,7 +4,9 @@
 // page values live in its typed state (screen_state.h).
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "shell/layout.h"
 #include "shell/popup_id.h"
@@ -22,6 +24,14 @@ struct TextEntry {
     std::uint32_t caretBlinkTime = 0;
 };
 
+// Problems with the game's files the player is told about in a message window (notices.h).
+struct Notices {
+    std::vector<std::string> waiting;  // "gfx/select.jpg: reason", not shown yet
+    std::vector<std::string> shown;    // what the open notice window lists
+    std::set<std::string> told;        // every line shown once: a file refused again is not told again
+    bool stopping = false;             // the game cannot go on: the window's click ends it
+};
+
 struct Shell {
     ScreenId currentScreen = ScreenId::Launcher;
     ScreenId returnScreen = ScreenId::Launcher;
@@ -32,7 +42,9 @@ struct Shell {
     std::uint32_t tickStamp = 0;      // shared timer stamp of several screens
     PopupId popupId = PopupId::None;  // the message window shown
     char messageText[512] = {};
-    bool gameInProgress = false;  // a career is loaded or running; saving needs it
+    bool gameInProgress = false;    // a career is loaded or running; saving needs it
+    bool stoppedByProblem = false;  // the game ended on a problem it could not go on with
+    Notices notices;
 
     Layout layout;
     TextEntry text;

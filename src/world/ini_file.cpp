@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <sstream>
+
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -21,11 +21,8 @@ IniFile::IniFile(std::string text) : text_(std::move(text)) {
 }
 
 IniFile IniFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return IniFile();
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return IniFile(std::move(buffer).str());
+    const FileRead read = readFileBounded(path, kMaxDataFileBytes);
+    return IniFile(std::string(read.bytes.begin(), read.bytes.end()));
 }
 
 // Every occurrence of "[name]" with a name free of ']' starts at a '[' whose next ']' closes
@@ -84,7 +81,7 @@ std::optional<std::string_view> IniFile::find(std::string_view section, std::str
     if (at == std::string::npos) return std::nullopt;
     const std::size_t value = at + key.size() + 1;
     if (value >= text_.size()) return std::string_view();  // "key=" ends the file
-    std::size_t end = text_.find('\r', value + 1);
+    std::size_t end = text_.find('\r', value);
     if (end == std::string::npos) end = text_.size();  // last line without CR LF
     return std::string_view(text_).substr(value, end - value);
 }

@@ -5,8 +5,7 @@
 //   1. find the first occurrence of "[section]" anywhere in the file;
 //   2. from the end of that header text on, find the first occurrence of "key=" (even past the next
 //      header, so a key missing from its section is taken from a later one);
-//   3. the value starts after '=' and runs up to the next CR, searched from the value's second
-//      character on (so "key=\r\n" swallows the next line: values are never meant to be empty).
+//   3. the value starts after '=' and runs up to the next CR, so "key=\r\n" is an empty value.
 //      With no CR left the value runs to the end of the file; a "key=" at the very end of the file
 //      gives an empty value.
 // Start-up reads thousands of sections from one file, so the first lookups build an index (header
@@ -22,15 +21,20 @@
 
 namespace sh {
 
+// The largest data file read: sixty times the largest one shipped.
+constexpr std::size_t kMaxDataFileBytes = std::size_t{4} << 20;
+
 class IniFile {
 public:
     IniFile() = default;
     explicit IniFile(std::string text);
 
-    // Reads the whole file; a file that cannot be opened gives an empty IniFile.
+    // Reads the whole file; a file that cannot be read (world/file_read.h, at most
+    // kMaxDataFileBytes) gives an empty IniFile.
     static IniFile load(const std::string& path);
 
     bool empty() const { return text_.empty(); }
+    bool hasSection(std::string_view section) const { return headerEnd(section) != std::string::npos; }
     const std::string& rawText() const { return text_; }
 
     // The raw value of (section, key), or nothing when the header or the key is not found.

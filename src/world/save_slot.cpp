@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "world/durable_file.h"
+#include "world/file_read.h"
 
 namespace sh {
 
@@ -222,6 +223,12 @@ std::string slotTempPath(const std::string& gameDir, int slot) { return durableT
 
 std::vector<unsigned char> encodeSlot(const World& world) {
     std::vector<unsigned char> bytes;
+    encodeSlot(world, bytes);
+    return bytes;
+}
+
+void encodeSlot(const World& world, std::vector<unsigned char>& bytes) {
+    bytes.clear();
     bytes.reserve(kSlotFileSize);
     ByteWriter out(bytes);
     out.raw(&world.career, sizeof world.career);
@@ -236,7 +243,6 @@ std::vector<unsigned char> encodeSlot(const World& world) {
     out.word(v.spareWord2);
     out.word(v.spareWord3);
     for (i16 t : v.trainingState) out.word(t);
-    return bytes;
 }
 
 bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress) {
@@ -260,49 +266,48 @@ void removeInterruptedSaves(const std::string& gameDir) {
                          slotTempPath(gameDir, slot).c_str());
 }
 
+// The image a slot is decoded into before it is checked: larger than a stack should hold, so
+// made once per thread and written over by every load.
+SlotImage& scratchImage() {
+    thread_local const auto image = std::make_unique<SlotImage>();
+    return *image;
+}
+
 SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size) {
     if (size != kSlotFileSize)
         return {SlotLoad::Refused,
                 "the file has " + std::to_string(size) + " bytes instead of " + std::to_string(kSlotFileSize)};
-    auto img = std::make_unique<SlotImage>();
-    decode(bytes, *img);
-    std::string reason = findRefusal(*img);
+    SlotImage& img = scratchImage();
+    decode(bytes, img);
+    std::string reason = findRefusal(img);
     if (!reason.empty()) return {SlotLoad::Refused, std::move(reason)};
-    repairSuspensions(*img);
-    commit(*img, world);
+    repairSuspensions(img);
+    commit(img, world);
     return {SlotLoad::Loaded, {}};
 }
 
 SlotLoadResult loadSlot(World& world, const std::string& gameDir, int slot) {
     if (!validSlot(slot)) return {SlotLoad::Missing, {}};
     const std::string path = slotPath(gameDir, slot);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {SlotLoad::Missing, {}};
-    // One byte more than a slot holds tells a long file from a right one.
-    std::vector<unsigned char> bytes(kSlotFileSize + 1);
-    const std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-    const bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-
-    SlotLoadResult result = readError ? SlotLoadResult{SlotLoad::Refused, "the file could not be read"}
-                                      : loadSlotFromBytes(world, bytes.data(), n);
+    const FileRead read = readFileBounded(path, kSlotFileSize);
+    if (read.missing) return {SlotLoad::Missing, {}};
+    SlotLoadResult result = read.ok() ? loadSlotFromBytes(world, read.bytes.data(), read.bytes.size())
+                                      : SlotLoadResult{SlotLoad::Refused, "the file " + read.refusal};
     if (result.status == SlotLoad::Refused)
-        std::fprintf(stderr, "save slot %d not loaded: %s\n", slot, result.reason.c_str());
+        std::fprintf(stderr, "save slot %d (%s) not loaded: %s\n", slot, path.c_str(), result.reason.c_str());
     return result;
 }
 
 std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot) {
     if (!validSlot(slot)) return std::nullopt;
-    std::FILE* f = std::fopen(slotPath(gameDir, slot).c_str(), "rb");
-    if (!f) return std::nullopt;
-    char head[sizeof(Career)] = {};
-    const std::size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-
+    const FileRead head = readFileHead(slotPath(gameDir, slot), sizeof(Career));
+    if (!head.ok()) return std::nullopt;
     constexpr std::size_t begin = offsetof(Career, slotLabel);
+    const std::size_t n = head.bytes.size();
     if (n <= begin) return std::string();
     const std::size_t available = std::min(n - begin, sizeof(Career::slotLabel));
-    std::string label = fieldText(head + begin, static_cast<int>(available));
+    std::string label =
+        fieldText(reinterpret_cast<const char*>(head.bytes.data()) + begin, static_cast<int>(available));
     if (label.size() > kSlotLabelMaxLength) label.resize(kSlotLabelMaxLength);
     return label;
 }

@@ -33,22 +33,24 @@ struct SlotLoadResult {
 std::string slotPath(const std::string& gameDir, int slot);
 std::string slotTempPath(const std::string& gameDir, int slot);
 
-// The slot's bytes for the current world.
+// The slot's bytes for the current world; the second form writes them over `bytes`.
 std::vector<unsigned char> encodeSlot(const World& world);
+void encodeSlot(const World& world, std::vector<unsigned char>& bytes);
 
 // Writes the slot. Does nothing and returns false when no game is in progress, the slot number is
 // not 0..9 or the file cannot be written; the previous contents of the slot survive any failure.
 bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress);
 
-// Reads a slot into the world. A slot that is missing, has the wrong size or holds references
-// outside the tables leaves the world untouched; a refusal prints one line on stderr.
+// Reads a slot into the world. A slot that is missing, no regular file, of the wrong size (told
+// before it is read) or holds references outside the tables leaves the world untouched; a
+// refusal prints one line on stderr.
 SlotLoadResult loadSlot(World& world, const std::string& gameDir, int slot);
 
 // The same from bytes already in memory (the file reader and the fuzzer use it). Prints nothing.
 SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size);
 
 // The label stored in a slot (at most 254 characters), read from the slot's first 632 bytes;
-// nothing when the slot's file does not open.
+// nothing when the slot is missing or no regular file.
 std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot);
 
 // Removes the temporary files that saves cut short (a crash, a kill) left beside the slots, one

@@ -3,6 +3,7 @@
 // seventeen name lists that fill the first-name and surname pools.
 
 #include <string>
+#include <vector>
 
 #include "world/world.h"
 
@@ -38,10 +39,22 @@ constexpr int kMinPlayerFame = 2;
 constexpr int kPlayerFameTeams = 63;
 constexpr int kMaxLeagueSize = 24;
 
+// What loading the world data found wrong, each kind in one line, as told on standard error.
+struct WorldDataReport {
+    std::vector<std::string> lines;
+    std::vector<std::string> unreadable;  // "data/teams.ini: is missing", a file each
+    bool teamsRead = false;               // every team's section was read: without them there is no world
+
+    // True when every file could be read.
+    explicit operator bool() const { return unreadable.empty(); }
+};
+
 // Clears the team table, the nations' league sizes, the name pools and the player table, then
-// reads the team file and the name files below gameDir ("" for the working folder). Missing files
-// leave empty names and zero numbers, as the game plays on without them; each kind of problem is
-// told in one line on standard error. Returns false when any file could not be read.
-bool loadWorldData(World& world, const std::string& gameDir);
+// reads the team file and the name files below gameDir ("" for the working folder). A file that
+// is missing, not a regular file, too big or without a single one of its sections is unreadable:
+// its names stay empty and its numbers 0. Standard error gets one line for the unreadable files,
+// one for the files with line ends of a bare LF (each is counted), one counting the sections and
+// keys that are missing, and one for the team values that had to be mended.
+WorldDataReport loadWorldData(World& world, const std::string& gameDir);
 
 }  // namespace sh

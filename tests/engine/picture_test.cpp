@@ -1,8 +1,20 @@
 // Picture decoding and writing: hand-made TGA bytes, round trips through each writer, damaged files.
 #include <gtest/gtest.h>
 
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
 
 #include "engine/picture_io.h"
 #include "fixtures.h"
@@ -96,6 +108,153 @@ TEST(Pictures, DamagedFilesAreRefused) {
     const std::vector<std::uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F'};
     EXPECT_FALSE(decodeJpeg(jpegStart));
     EXPECT_FALSE(decodeBmp(noise));
+}
+
+// The CRC of PNG chunks (ISO 3309), so a test can patch a header and keep the file readable.
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * (bytes - 1 - i)));
+}
+
+// A PNG's header claiming width x height; its chunk CRC made to match.
+std::vector<std::uint8_t> pngClaiming(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    putBigEndian(png, 29, crc32(&png[12], 17), 4);
+    return png;
+}
+
+// A whole PNG: a grey 1-bit header of width x height and one IDAT of the given filtered bytes.
+std::vector<std::uint8_t> greyPng(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& raw) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        std::vector<std::uint8_t> c(4 + 4 + data.size() + 4);
+        putBigEndian(c, 0, static_cast<std::uint32_t>(data.size()), 4);
+        std::memcpy(&c[4], type, 4);
+        std::copy(data.begin(), data.end(), c.begin() + 8);
+        putBigEndian(c, 8 + data.size(), crc32(&c[4], 4 + data.size()), 4);
+        out.insert(out.end(), c.begin(), c.end());
+    };
+    std::vector<std::uint8_t> header(13, 0);
+    putBigEndian(header, 0, width, 4);
+    putBigEndian(header, 4, height, 4);
+    header[8] = 1;  // one bit a pixel, grey
+    chunk("IHDR", header);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> idat(packed);
+    compress2(idat.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), 9);
+    idat.resize(packed);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return out;
+}
+
+// A progressive JPEG of noise, width x height, written by libjpeg: many coefficients to keep.
+std::vector<std::uint8_t> progressiveJpeg(int width, int height) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    std::mt19937 noise(7);
+    while (info.next_scanline < info.image_height) {
+        for (unsigned char& v : row) v = static_cast<unsigned char>(noise());
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+// A JPEG's frame header (baseline SOF0 or progressive SOF2) claiming width x height.
+std::vector<std::uint8_t> jpegClaiming(std::vector<std::uint8_t> jpeg, std::uint32_t width, std::uint32_t height) {
+    for (std::size_t i = 0; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+            putBigEndian(jpeg, i + 5, height, 2);
+            putBigEndian(jpeg, i + 7, width, 2);
+            break;
+        }
+    return jpeg;
+}
+
+// Headers that ask for more than the game ships or the file's bytes can hold are refused before
+// the picture is allocated; a cut-off JPEG is damage, not a picture with a grey bottom.
+TEST(Pictures, HeadersAskingForTooMuchAndCutFilesAreRefusedWithTheReason) {
+    test::TempFolder folder{"sh-headers"};
+    ASSERT_TRUE(writePictureFile(test::gridImage(16, 16), folder.file("a.png"), ScreenshotFormat::Png));
+    ASSERT_TRUE(writePictureFile(test::gridImage(16, 16), folder.file("a.jpg"), ScreenshotFormat::Jpeg));
+    const auto png = readWholeFile(folder.file("a.png")), jpeg = readWholeFile(folder.file("a.jpg"));
+    ASSERT_TRUE(png && jpeg);
+    std::vector<std::uint8_t> tgaHuge = tga(2, 24, true), tgaBig = tga(2, 24, true), rleBig = tga(10, 24, true);
+    tgaHuge.resize(18);  // an 18-byte header claiming 16 384 x 16 384
+    tgaHuge[12] = 0x00, tgaHuge[13] = 0x40, tgaHuge[14] = 0x00, tgaHuge[15] = 0x40;
+    tgaBig[12] = 0xA0, tgaBig[13] = 0x0F, tgaBig[14] = 0xA0, tgaBig[15] = 0x0F;  // 4000 x 4000
+    rleBig[12] = 0xA0, rleBig[13] = 0x0F, rleBig[14] = 0xA0, rleBig[15] = 0x0F;
+    const std::vector<std::uint8_t> progressive = progressiveJpeg(128, 128);
+    std::vector<std::uint8_t> jpegCut(jpeg->begin(), jpeg->begin() + static_cast<long>(jpeg->size() * 2 / 3));
+    struct Case {
+        const char* what;
+        std::optional<Image> (*decode)(std::span<const std::uint8_t>, std::string*);
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"png 16384", decodePng, pngClaiming(*png, 16384, 16384), "sides are limited to 4096"},
+        {"png 4096", decodePng, pngClaiming(*png, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
+        {"png 0", decodePng, pngClaiming(*png, 0, 16), "not a readable PNG"},
+        {"png cut", decodePng, std::vector<std::uint8_t>(png->begin(), png->begin() + 60), "pixel data is cut short"},
+        // 2 KB that pass the bytes check, but inflate to 4 KB less than 4096 x 4096 needs.
+        {"png 4096 short", decodePng, greyPng(4096, 4096, std::vector<std::uint8_t>(4096 * 513 - 4096)),
+         "its pixel data is cut short (2 097 152 bytes of 2 101 248 bytes)"},
+        {"jpeg 16384", decodeJpeg, jpegClaiming(*jpeg, 16384, 16384), "sides are limited to 4096"},
+        {"jpeg 4096", decodeJpeg, jpegClaiming(*jpeg, 4096, 4096), "claims 4096 x 4096 pixels, which need at least"},
+        {"jpeg cut", decodeJpeg, jpegCut, "damaged JPEG (Premature end of JPEG file)"},
+        // Found by the fuzzer: 96 bytes of arithmetic-coded JPEG that libjpeg decodes to 1025 x 48.
+        {"arithmetic", decodeJpeg,
+         readWholeFile(SH_SOURCE_DIR "/tests/fuzz/corpus/jpeg/arithmetic_without_data").value(),
+         "an arithmetic-coded JPEG, which the game does not read"},
+        // Bytes enough for the pixels, not for the 25 MB of coefficients a progressive 2048 x 2048 keeps.
+        {"progressive 2048", decodeJpeg, jpegClaiming(progressive, 2048, 2048),
+         "a progressive JPEG that needs more memory than its"},
+        {"tga 16384", decodeTga, tgaHuge, "a picture of 16384 x 16384 pixels; sides are limited to 4096"},
+        {"tga 4000", decodeTga, tgaBig, "claims 4000 x 4000 pixels, which need at least 48 000 000 bytes"},
+        {"tga rle 4000", decodeTga, rleBig, "claims 4000 x 4000 pixels, which need at least 500 000 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string reason;
+        EXPECT_FALSE(c.decode(c.bytes, &reason));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+    // The unpatched files decode: the refusals come from what was patched.
+    EXPECT_TRUE(decodePng(*png));
+    EXPECT_TRUE(decodeJpeg(*jpeg));
+    EXPECT_TRUE(decodeJpeg(progressive));
+    const auto whole = decodePng(greyPng(64, 32, std::vector<std::uint8_t>(32 * 9)));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 64);
 }
 
 class WrittenPictures : public testing::Test {

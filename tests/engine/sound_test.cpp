@@ -1,8 +1,12 @@
 // Sound: loudness arithmetic, decoding, and what the headless audio layer records.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
+#include "engine/refusals.h"
 #include "engine/sound_decode.h"
 #include "fixtures.h"
 #include "support/temp_folder.h"
@@ -25,6 +29,14 @@ protected:
         test::writeWav(folder.file("click.wav"), 22050, 2205);
         test::writeOgg(folder.file("theme.ogg"), 22050, 0.5);
         test::writeBytes(folder.file("fake.ogg"), {'R', 'I', 'F', 'X', 1, 2, 3, 4});
+        takeFileRefusals();
+    }
+    // "<file name>: <reason>" of every refusal since the last call.
+    static std::vector<std::string> refusals() {
+        std::vector<std::string> out;
+        for (const FileRefusal& r : takeFileRefusals())
+            out.push_back(std::filesystem::path(r.path).filename().string() + ": " + r.reason);
+        return out;
     }
     std::vector<SoundRecord> played(SoundRecord::Kind kind) const {
         std::vector<SoundRecord> out;
@@ -52,6 +64,59 @@ TEST_F(Sounds, DecodesWavAndOgg) {
     EXPECT_NEAR(oggDurationMs(*bytes).value_or(0), 500, 5);
     EXPECT_FALSE(decodeSoundFile(folder.file("fake.ogg")));
     EXPECT_FALSE(decodeSoundFile(folder.file("missing.ogg")));
+}
+
+// What a sound file is refused for, as standard error gets it.
+TEST_F(Sounds, DamagedSoundFilesAreRefusedWithTheReason) {
+    std::vector<std::uint8_t> wav = readWholeFile(folder.file("click.wav")).value();
+    std::vector<std::uint8_t> slow = wav, cut = wav, stereo24 = wav;
+    slow[24] = 0xF4, slow[25] = 0x01, slow[26] = 0, slow[27] = 0;  // 500 Hz
+    cut.resize(cut.size() - 10);                                   // the data chunk runs past the end
+    stereo24[22] = 2, stereo24[34] = 24;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty.ogg", {}, "empty.ogg: is empty"},
+        {"slow.wav", slow, "slow.wav: a WAV of 1 channel(s), 16 bits, 500 Hz"},
+        {"cut.wav", cut, "cut.wav: a WAV chunk runs past the end of the file"},
+        {"deep.wav", stereo24, "deep.wav: a WAV of 2 channel(s), 24 bits, 22050 Hz"},
+        {"noise.ogg", std::vector<std::uint8_t>(300, 0x55), "noise.ogg: neither Ogg Vorbis nor WAV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(folder.file(c.name), c.bytes);
+        EXPECT_FALSE(decodeSoundFile(folder.file(c.name)));
+        EXPECT_EQ(refusals(), std::vector<std::string>{c.reason});
+    }
+}
+
+// The music loops by rewinding its stream: after a rewind it must play what it played first. The
+// fuzzer found a damaged file (a WAV header before Ogg pages) that played nothing when opened but
+// frames after a seek to its first byte; a rewind now opens the stream afresh.
+TEST_F(Sounds, ARewoundStreamPlaysTheSameFramesAgain) {
+    struct Case {
+        std::string path;
+        bool plays;
+    };
+    for (const Case& c : {Case{folder.file("theme.ogg"), true},
+                          Case{SH_SOURCE_DIR "/tests/fuzz/corpus/sound/rewound_after_leading_bytes", false}}) {
+        SCOPED_TRACE(c.path);
+        auto bytes = std::make_shared<const std::vector<std::uint8_t>>(readWholeFile(c.path).value());
+        auto stream = OggStream::open(bytes);
+        ASSERT_TRUE(stream);
+        auto play = [&] {
+            std::vector<std::int16_t> frames(2 * 20000);
+            frames.resize(2 * stream->read(frames.data(), 20000));
+            return frames;
+        };
+        const std::vector<std::int16_t> first = play();
+        EXPECT_EQ(first.empty(), !c.plays);
+        stream->rewind();
+        EXPECT_EQ(play(), first);
+    }
 }
 
 TEST_F(Sounds, EffectsPlayAtTheirVolumeTimesTheMaster) {
@@ -106,15 +171,17 @@ TEST_F(Sounds, FailedLoadsStaySilent) {
     EXPECT_TRUE(played(SoundRecord::PlaySample).empty());
     EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
     EXPECT_TRUE(played(SoundRecord::StopMusic).empty());
-    EXPECT_TRUE(kit.messageBoxes().empty());
+    EXPECT_EQ(refusals(), (std::vector<std::string>{"nothing.ogg: is missing", "nothing.ogg: is missing"}));
 }
 
-TEST_F(Sounds, MusicThatIsNotOggShowsTheMessageBox) {
+TEST_F(Sounds, MusicThatIsNotOggIsRefusedWithTheFileNamed) {
     auto music = kit.createSound();
     EXPECT_FALSE(music->loadMusic(folder.file("fake.ogg")));
     EXPECT_FALSE(music->loadMusic(folder.file("click.wav")));
-    EXPECT_EQ(kit.messageBoxes(), (std::vector<std::string>{"error: error could not detect ogg file",
-                                                            "error: error could not detect ogg file"}));
+    EXPECT_FALSE(music->loadMusic(folder.path()));
+    EXPECT_EQ(refusals(), (std::vector<std::string>{
+                              "fake.ogg: not Ogg Vorbis", "click.wav: not Ogg Vorbis",
+                              std::filesystem::path(folder.path()).filename().string() + ": is a folder, not a file"}));
     music->playMusic(false);
     EXPECT_TRUE(played(SoundRecord::PlayMusic).empty());
 }

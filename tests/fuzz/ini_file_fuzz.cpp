@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the INI reader as a whole file and checks every answer of its index
-// against the plain search on the raw text, plus the cut and number rules.
+// (headers found, values looked up) against the plain search on the raw text, plus the cut and
+// number rules.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         keys.push_back(text.substr(data[2] % size, data[3] % 8));
     }
     for (const std::string& s : sections) {
+        if (file.hasSection(s) != (text.find("[" + s + "]") != std::string::npos)) __builtin_trap();
         for (const std::string& k : keys) {
             const auto found = file.find(s, k);
             const auto expected = sh::plainLookup(text, s, k);

@@ -1,6 +1,7 @@
 // Fuzzes the save-slot loader. Every input is loaded as a whole slot; a short input is also read
 // as a list of word edits (4-byte offset, 2-byte value) applied to a valid slot, which reaches the
-// reference checks far more often than random 603 KB files would. After each load:
+// reference checks far more often than random 603 KB files would (and keeps the inputs small,
+// so the committed corpus holds no whole slot). After each load:
 //   - a refused slot left the world exactly as it was;
 //   - a loaded slot encodes back to its input, except suspensions that were cleared;
 //   - every reference the game follows from a loaded slot stays inside its table.
@@ -18,6 +19,10 @@
 namespace {
 
 using sh::i16;
+
+// The checks below walk whole tables; coverage of their own loops would only slow the fuzzer
+// down and guide it nowhere, so they are left uninstrumented.
+#define SH_UNGUIDED __attribute__((no_sanitize("coverage")))
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "save slot fuzz: %s\n", what);
@@ -55,33 +60,40 @@ std::vector<unsigned char> validSlot() {
 
 constexpr std::size_t kPlayersOffset = sizeof(sh::Career) + sizeof(sh::Nation) * sh::kNationCount;
 
-bool inSuspension(std::size_t offset) {
-    if (offset < kPlayersOffset || offset >= kPlayersOffset + sizeof(sh::Player) * sh::kPlayerCount) return false;
-    const std::size_t field = (offset - kPlayersOffset) % sizeof(sh::Player);
-    return field == offsetof(sh::Player, suspension) || field == offsetof(sh::Player, suspension) + 1;
-}
-
 i16 wordAt(const unsigned char* b, std::size_t offset) {
     i16 v;
     std::memcpy(&v, b + offset, sizeof v);
     return v;
 }
 
-void checkRoundTrip(const sh::World& world, const unsigned char* input) {
-    const std::vector<unsigned char> out = sh::encodeSlot(world);
-    for (const sh::Player& p : world.players)
-        expect(inRange(p.suspension, 0, 2), "a suspension outside 0..2 survived the load");
-    if (std::memcmp(out.data(), input, out.size()) == 0) return;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+// A player record that differs between the slot and its encoding may differ only in a suspension
+// that was out of range and is now 0.
+SH_UNGUIDED void checkPlayerRoundTrip(const unsigned char* out, const unsigned char* input) {
+    for (std::size_t i = 0; i < sizeof(sh::Player); ++i) {
         if (out[i] == input[i]) continue;
-        expect(inSuspension(i), "a loaded byte differs from the slot");
-        const std::size_t word = i - (i - kPlayersOffset) % 2;
-        expect(wordAt(out.data(), word) == 0 && !inRange(wordAt(input, word), 0, 2), "a valid suspension changed");
+        expect(i - i % 2 == offsetof(sh::Player, suspension), "a loaded byte differs from the slot");
+        const std::size_t word = offsetof(sh::Player, suspension);
+        expect(wordAt(out, word) == 0 && !inRange(wordAt(input, word), 0, 2), "a valid suspension changed");
     }
 }
 
+SH_UNGUIDED void checkRoundTrip(const sh::World& world, const unsigned char* input) {
+    static std::vector<unsigned char> out;
+    sh::encodeSlot(world, out);
+    for (const sh::Player& p : world.players)
+        expect(inRange(p.suspension, 0, 2), "a suspension outside 0..2 survived the load");
+    if (std::memcmp(out.data(), input, out.size()) == 0) return;
+    const std::size_t playersEnd = kPlayersOffset + sizeof(sh::Player) * sh::kPlayerCount;
+    expect(std::memcmp(out.data(), input, kPlayersOffset) == 0 &&
+               std::memcmp(out.data() + playersEnd, input + playersEnd, out.size() - playersEnd) == 0,
+           "a loaded byte outside the players differs from the slot");
+    for (std::size_t at = kPlayersOffset; at < playersEnd; at += sizeof(sh::Player))
+        if (std::memcmp(out.data() + at, input + at, sizeof(sh::Player)) != 0)
+            checkPlayerRoundTrip(out.data() + at, input + at);
+}
+
 // Follows the references that the season, match and career rules index with.
-void checkReferences(const sh::World& w) {
+SH_UNGUIDED void checkReferences(const sh::World& w) {
     const sh::Career& c = w.career;
     expect(inRange(c.team, 1, sh::kTeamCount - 1), "career team");
     expect(inRange(c.leagueNation, 0, sh::kNationCount - 1), "league nation");
@@ -113,37 +125,63 @@ void checkReferences(const sh::World& w) {
         for (i16 p : w.teams[t].squad) expect(inRange(p, 0, sh::kPlayerCount - 1), "squad entry");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<unsigned char> base = validSlot();
-    static auto world = std::make_unique<sh::World>();
-    static auto before = std::make_unique<sh::World>();
-
-    std::vector<unsigned char> edited;
-    const std::uint8_t* inputs[2] = {data, nullptr};
-    std::size_t sizes[2] = {size, 0};
-    if (size < 4096) {
-        edited = base;
+// A valid slot with word edits applied, and the bytes to put back afterwards.
+class EditedSlot {
+public:
+    explicit EditedSlot(std::vector<unsigned char> base) : bytes_(std::move(base)) {}
+    const std::vector<unsigned char>& apply(const std::uint8_t* data, std::size_t size) {
         for (std::size_t i = 0; i + 6 <= size; i += 6) {
             std::uint32_t offset;
             std::memcpy(&offset, data + i, sizeof offset);
-            std::memcpy(edited.data() + offset % (edited.size() - 1), data + i + 4, 2);
+            const std::size_t at = offset % (bytes_.size() - 1);
+            undo_.push_back({at, {bytes_[at], bytes_[at + 1]}});
+            std::memcpy(bytes_.data() + at, data + i + 4, 2);
         }
-        inputs[1] = edited.data();
-        sizes[1] = edited.size();
+        return bytes_;
+    }
+    void restore() {
+        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) std::memcpy(bytes_.data() + it->at, it->was, 2);
+        undo_.clear();
     }
 
-    for (int k = 0; k < 2 && inputs[k]; ++k) {
-        std::memcpy(before.get(), world.get(), sizeof(sh::World));
-        const sh::SlotLoadResult r = sh::loadSlotFromBytes(*world, inputs[k], sizes[k]);
-        if (r.loaded()) {
-            checkRoundTrip(*world, inputs[k]);
-            checkReferences(*world);
-        } else {
-            expect(!r.reason.empty(), "a refusal without a reason");
-            expect(std::memcmp(before.get(), world.get(), sizeof(sh::World)) == 0, "a refused slot changed the world");
-        }
+private:
+    struct Undo {
+        std::size_t at;
+        unsigned char was[2];
+    };
+    std::vector<unsigned char> bytes_;
+    std::vector<Undo> undo_;
+};
+
+SH_UNGUIDED bool sameWorld(const sh::World& a, const sh::World& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The world the last load left, kept in step with it: a refused load must leave it as it is.
+struct Worlds {
+    std::unique_ptr<sh::World> world = std::make_unique<sh::World>();
+    std::unique_ptr<sh::World> before = std::make_unique<sh::World>();
+};
+
+void loadAndCheck(Worlds& w, const unsigned char* input, std::size_t size) {
+    const sh::SlotLoadResult r = sh::loadSlotFromBytes(*w.world, input, size);
+    if (r.loaded()) {
+        checkRoundTrip(*w.world, input);
+        checkReferences(*w.world);
+        std::memcpy(w.before.get(), w.world.get(), sizeof(sh::World));
+    } else {
+        expect(!r.reason.empty(), "a refusal without a reason");
+        expect(sameWorld(*w.before, *w.world), "a refused slot changed the world");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static EditedSlot edited(validSlot());
+    static Worlds worlds;
+    loadAndCheck(worlds, data, size);
+    if (size < 4096) {
+        loadAndCheck(worlds, edited.apply(data, size).data(), sh::kSlotFileSize);
+        edited.restore();
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "shell/input.h"
 #include "shell/layout.h"
+#include "shell/pictures.h"
 #include "support/headless_game.h"
 
 namespace sh {
@@ -88,27 +89,76 @@ TEST(LayoutFile, ReadsRecordsThroughTheTextModeRuleAndLeavesTheRestInactive) {
 
     Layout layout;
     layout.resetForEntry();
-    layout.itemCount = 4;
-    EXPECT_EQ(loadLayout(folder.file("GUI"), layout), 4);
+    layout.itemCount = 2;
+    EXPECT_EQ(loadLayout(folder.file("GUI"), layout), 2);
     EXPECT_EQ(std::memcmp(&layout.items[0], first, 24), 0);
     EXPECT_EQ(std::memcmp(&layout.items[1], second, 24), 0);
-    EXPECT_EQ(layout.items[2].state, -1);  // the short file did not reach items 2 and 3
-    EXPECT_EQ(layout.items[3].state, -1);
-
-    Layout untouched;
-    untouched.itemCount = 4;
-    untouched.setItem(1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(loadLayout(folder.file("missing"), untouched), 0);
-    EXPECT_EQ(untouched.items[1].state, 1);
+    EXPECT_EQ(layout.items[2].state, -1);  // records past the items the screen reads stay inactive
 }
 
-TEST(LayoutFile, NeverReadsMoreThanTheTable) {
+// A file that is missing, of the wrong size or shape is refused whole: the table keeps what it
+// held and the reason names what is wrong.
+TEST(LayoutFile, RefusesFilesOfTheWrongSizeOrShapeAndKeepsTheTable) {
     test::TempFolder folder;
-    folder.write("big", std::vector<unsigned char>(5000, 0x0A));
-    Layout layout;
-    layout.itemCount = 300;  // more than the table holds
-    loadLayout(folder.file("big"), layout);
-    EXPECT_EQ(layout.items[kLayoutItemCapacity - 1].srcX, 0x0A0A);
+    std::int16_t good[12] = {1, 2, 10, 4, 5, 6, 1, 1, 3, 0, 0, 0};
+    auto records = [&](int n) {
+        std::vector<unsigned char> bytes;
+        for (int i = 0; i < n; ++i) {
+            const std::vector<unsigned char> one = recordOnDisk(good);
+            bytes.insert(bytes.end(), one.begin(), one.end());
+        }
+        return bytes;
+    };
+    auto withField = [&](int field, std::int16_t value) {
+        std::vector<unsigned char> bytes = records(1);
+        std::int16_t fields[12];
+        std::memcpy(fields, good, sizeof fields);
+        fields[field] = value;
+        const std::vector<unsigned char> odd = recordOnDisk(fields);
+        bytes.insert(bytes.end(), odd.begin(), odd.end());
+        return bytes;
+    };
+    std::vector<unsigned char> cutByEndMark = records(2);
+    cutByEndMark[30] = 0x1A;
+    std::vector<unsigned char> partial = records(2);
+    partial.pop_back();
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, "holds 0 record(s), the screen reads 2"},
+        {"one_record", records(1), "holds 1 record(s), the screen reads 2"},
+        {"partial", partial, "ends inside record 1"},
+        {"end_mark", cutByEndMark, "ends inside record 1"},
+        {"too_many", records(kLayoutItemCapacity + 1), "more than the 50 of the table"},
+        {"huge", std::vector<unsigned char>(5000, 0x0A), "is 5 000 bytes, more than the 2 402 bytes it may have"},
+        {"picture", withField(8, kPictureSlotCount), "record 1 has picture slot 100"},
+        {"state", withField(6, -2), "record 1 has a state below -1"},
+        {"highlight", withField(7, 2), "record 1 has a highlight other than -1, 0 or 1"},
+        {"negative", withField(2, -10), "record 1 has a negative size"},
+        {"off_screen", withField(4, 635), "record 1 has a hotspot off the 640 x 480 screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write(c.name, c.bytes);
+        Layout layout;
+        layout.itemCount = 2;
+        layout.setItem(1, 9, 9, 9, 9, 9, 9, 1, 1, 9);
+        std::string reason;
+        EXPECT_EQ(loadLayout(folder.file(c.name), layout, &reason), 0);
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        EXPECT_EQ(layout.items[1].srcX, 9);
+        EXPECT_EQ(layout.items[0].state, 0);
+    }
+    Layout untouched;
+    untouched.itemCount = 2;
+    std::string reason;
+    EXPECT_EQ(loadLayout(folder.file("missing"), untouched, &reason), 0);
+    EXPECT_EQ(reason, "is missing");
+    EXPECT_EQ(loadLayout(folder.path(), untouched, &reason), 0);
+    EXPECT_EQ(reason, "is a folder, not a file");
 }
 
 // The highlight copies the item's lit region of its picture slot over the screen.

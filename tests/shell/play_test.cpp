@@ -21,6 +21,16 @@ using test::HeadlessGame;
 
 class Play : public ::testing::Test {
 protected:
+    // The built pictures and layout files beside the test's own sounds: without them the game
+    // would open with a window about the files it could not load. The pictures are linked one by
+    // one into a folder of the test's own, so a test can take one away or write its own.
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        fs::create_directory_symlink(fs::path(SH_GAME_DIR) / "data", h.folder.file("data"));
+        fs::create_directory(h.folder.file("gfx"));
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(SH_GAME_DIR) / "gfx"))
+            fs::create_symlink(e.path(), fs::path(h.folder.file("gfx")) / e.path().filename());
+    }
     HeadlessGame h;
     Game& game() { return *h.game; }
     Shell& shell() { return h.game->shell; }
@@ -132,6 +142,7 @@ TEST_F(Play, StartOpensTheGameWindowOnTheTitleAndQuitWritesThePreferences) {
 }
 
 TEST_F(Play, BothWindowsCarryTheIconAndAMissingIconCostsOnlyTheIcon) {
+    std::filesystem::remove(h.folder.file("gfx/icon.png"));
     testing::internal::CaptureStderr();
     startInLauncher();
     const std::string said = testing::internal::GetCapturedStderr();
@@ -143,7 +154,6 @@ TEST_F(Play, BothWindowsCarryTheIconAndAMissingIconCostsOnlyTheIcon) {
     Image icon(2, 2);
     icon.hasAlpha = true;
     icon.pixel(1, 0)[0] = 200, icon.pixel(1, 0)[3] = 255;  // one red pixel, the rest transparent
-    std::filesystem::create_directories(h.folder.file("gfx"));
     ASSERT_TRUE(writePictureFile(icon, h.folder.file("gfx/icon.png"), ScreenshotFormat::Png));
     startInLauncher();
     EXPECT_EQ(h.kit.windowIcon().rgba, icon.rgba) << "the launcher";
@@ -283,13 +293,18 @@ TEST_F(Play, PointerIsDrawnUnlessTheScreenOwnsIt) {
     white.hasAlpha = true;
     std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
     game().pointers.normal = h.kit.addPicture(white);
-    h.kit.atFrame(h.kit.framesPresented(), input::move(100, 100));
+    h.kit.atFrame(h.kit.framesPresented(), input::move(2, 300));
     runMain(2);
-    EXPECT_TRUE(test::pixelIs(h.kit.lastFrame(), 110, 110, 255, 255, 255));
+    EXPECT_TRUE(test::pixelIs(h.kit.lastFrame(), 10, 310, 255, 255, 255));
     goToScreen(game(), ScreenId::Match);
     game().screens[ScreenId::Match].ownsPointer = [](const Game&) { return true; };
     runMain(2);
-    EXPECT_TRUE(test::pixelIs(h.kit.lastFrame(), 110, 110, 0, 0, 0));
+    const std::vector<std::uint8_t> under(h.kit.lastFrame().pixel(10, 310), h.kit.lastFrame().pixel(10, 310) + 4);
+    h.kit.atFrame(h.kit.framesPresented(), input::move(600, 20));
+    runMain(2);
+    const std::vector<std::uint8_t> away(h.kit.lastFrame().pixel(10, 310), h.kit.lastFrame().pixel(10, 310) + 4);
+    EXPECT_EQ(under, away) << "the screen's own picture under the pointer, as with the pointer away";
+    EXPECT_FALSE(test::pixelIs(h.kit.lastFrame(), 10, 310, 255, 255, 255));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "shell/main_loop.h"
 #include "shell/preferences.h"
@@ -64,6 +65,33 @@ TEST(Preferences, ValuesOutOfRangeAreBroughtToTheNearestValidOne) {
         EXPECT_EQ(read.musicVolume, c.wantMusic);
         EXPECT_EQ(read.difficulty, c.wantDifficulty);
         EXPECT_EQ(read.windowed, c.wantFlag);
+    }
+}
+
+// A prefs file longer than the record, or no file at all, is not the game's: the start values
+// stay, and standard error names the file and says why.
+TEST(Preferences, FilesOfAnotherSizeOrKindAreNotRead) {
+    test::TempFolder folder;
+    Preferences loud;
+    loud.effectsVolume = 90;
+    std::vector<unsigned char> longer = bytesOf(loud);
+    longer.push_back(0);
+    folder.write("long", longer);
+    std::filesystem::create_directory(folder.file("folder"));
+    struct Case {
+        std::string path;
+        const char* told;
+    };
+    for (const Case& c : {Case{folder.file("long"), "long: is 61 bytes, more than the 60 bytes it may have"},
+                          Case{folder.file("folder"), "folder: is a folder, not a file"},
+                          Case{"/dev/zero", "/dev/zero: is a device, not a file"}}) {
+        SCOPED_TRACE(c.path);
+        Preferences read;
+        ::testing::internal::CaptureStderr();
+        readPreferences(c.path, read);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(bytesOf(read), bytesOf(Preferences{}));
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
     }
 }
 

@@ -18,7 +18,7 @@ inline std::optional<std::string> plainLookup(const std::string& t, const std::s
     if (at == std::string::npos) return std::nullopt;
     const std::size_t value = at + key.size() + 1;
     if (value >= t.size()) return std::string();
-    std::size_t end = t.find('\r', value + 1);
+    std::size_t end = t.find('\r', value);
     if (end == std::string::npos) end = t.size();
     return t.substr(value, end - value);
 }

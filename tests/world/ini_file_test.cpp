@@ -30,7 +30,7 @@ TEST(IniFile, LooksUpByPlainSearchRules) {
                     "[3]\r\nFame=70\r\nXN=Tail\r\n"
                     "[11]\r\nName=Eleven\r\n"
                     "[1]\r\nName=Duplicate\r\n"   // a repeated header never wins over the first
-                    "[4]\r\nName=\r\nFame=5\r\n"  // an empty value swallows the next line
+                    "[4]\r\nName=\r\nFame=5\r\n"  // an empty value is empty
                     "[5]\r\nName=CR only\rFame=9\r"
                     "[6]\r\nNote=see [7] below\r\nName=Six\r\n"
                     "[7]\r\nName=Seven\r\n"));
@@ -40,10 +40,10 @@ TEST(IniFile, LooksUpByPlainSearchRules) {
         std::optional<std::string> value;
     };
     const Case cases[] = {
-        {"1", "Name", "Alpha"},      {"1", "Fame", "40"},
-        {"2", "Fame", "70"},         {"11", "Name", "Eleven"},  // "[1]" is not part of "[11]"
-        {"3", "N", "Tail"},                                     // "N=" is found inside "XN="
-        {"4", "Name", "\r\nFame=5"}, {"5", "Name", "CR only"},
+        {"1", "Name", "Alpha"},      {"1", "Fame", "40"},  {"2", "Fame", "70"},
+        {"11", "Name", "Eleven"},  // "[1]" is not part of "[11]"
+        {"3", "N", "Tail"},        // "N=" is found inside "XN="
+        {"4", "Name", ""},           {"4", "Fame", "5"},   {"5", "Name", "CR only"},
         {"5", "Fame", "9"},          {"7", "Name", "Six"},  // the header text inside a value counts
         {"8", "Name", std::nullopt},                        // no such header
         {"7", "Fame", std::nullopt},                        // no key after the header

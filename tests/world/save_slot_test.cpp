@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -366,6 +367,32 @@ TEST_F(SaveSlotTest, SlotsOfTheWrongSizeAreRefused) {
     writeFile(slotPath(dir_, 4), good);
     auto target = validWorld(10);
     EXPECT_TRUE(loadSlot(*target, dir_, 4).loaded());
+}
+
+// Something other than a file in a slot's place is refused without reading it: a folder, a
+// device (a read of /dev/zero would never end), a pipe (an open would wait for a writer).
+TEST_F(SaveSlotTest, SlotsThatAreNoFileAreRefusedWithoutBeingRead) {
+    struct Case {
+        int slot;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, [](const std::string& p) { fs::create_directory(p); }, "is a folder, not a file"},
+        {2, [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is a device, not a file"},
+        {3, [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a pipe, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        c.make(slotPath(dir_, c.slot));
+        auto target = validWorld(20);
+        const Bytes before = rawBytes(*target);
+        const SlotLoadResult r = loadSlot(*target, dir_, c.slot);
+        EXPECT_EQ(r.status, SlotLoad::Refused);
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << r.reason;
+        EXPECT_TRUE(rawBytes(*target) == before);
+        EXPECT_EQ(readSlotLabel(dir_, c.slot), std::nullopt);
+    }
 }
 
 TEST_F(SaveSlotTest, MissingSlotsAndBadSlotNumbersLoadNothing) {

@@ -68,7 +68,7 @@ struct Loaded {
 Loaded load(const std::string& dir) {
     Loaded l;
     ::testing::internal::CaptureStderr();
-    l.ok = loadWorldData(*l.world, dir);
+    l.ok = static_cast<bool>(loadWorldData(*l.world, dir));
     l.errors = ::testing::internal::GetCapturedStderr();
     return l;
 }
@@ -185,13 +185,82 @@ TEST(WorldData, BadTeamValuesAreBroughtIntoSafeRangesWithOneLine) {
     EXPECT_NE(l.errors.find("team 1 Nation 0 -> 1"), std::string::npos) << l.errors;
 }
 
-TEST(WorldData, BareLineFeedsAreToldOnce) {
+// Every LF without CR is found, wherever it is, and counted in the one line for all files.
+TEST(WorldData, EveryBareLineFeedIsCountedInOneLine) {
+    std::string allBare = teamFile({});
+    allBare.erase(std::remove(allBare.begin(), allBare.end(), '\r'), allBare.end());
+    std::string oneLate = teamFile({});
+    oneLate.erase(oneLate.find("\r\n[100]"), 1);  // line 496 ends with a bare LF
+    struct Case {
+        std::string text;
+        std::string told;
+    };
+    const Case cases[] = {
+        {allBare, "data/teams.ini (870, the first ending line 1)"},
+        {oneLate, "data/teams.ini (1, the first ending line 495)"},
+    };
+    for (const Case& c : cases) {
+        DataFolder folder;
+        folder.write("data/teams.ini", c.text);
+        const Loaded l = load(folder.path());
+        EXPECT_NE(l.errors.find("lines end with LF without CR in " + c.told), std::string::npos) << l.errors;
+    }
+}
+
+// A file without one of its sections is no data file: junk, or the text saved as UTF-16. Without
+// the teams there is no world; a name file is only unreadable.
+TEST(WorldData, AFileWithoutAnyOfItsSectionsIsUnreadable) {
+    std::string utf16;
+    for (char c : teamFile({})) utf16 += std::string(1, c) + '\0';
+    struct Case {
+        const char* what;
+        std::string teams;
+    };
+    for (const Case& c : {Case{"junk", std::string(5000, 'x') + "=[]\r\n"}, Case{"UTF-16", utf16}}) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder;
+        folder.write("data/teams.ini", c.teams);
+        const Loaded l = load(folder.path());
+        EXPECT_NE(l.errors.find("data/teams.ini (none of its sections [1]..[174] is in it)"), std::string::npos)
+            << l.errors;
+        EXPECT_EQ(l.errors.find("key(s) missing"), std::string::npos) << "an unreadable file counts no keys";
+        for (int t = 1; t <= kTeamCount; ++t) ASSERT_EQ(fieldText(l.world->teams[t].name, 30), "") << t;
+    }
+}
+
+TEST(WorldData, ReportSaysWhetherTheTeamsWereReadAndNamesEachUnreadableFile) {
     DataFolder folder;
-    std::string text = teamFile({});
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    folder.write("data/teams.ini", text);
+    folder.write("data/teams.ini", teamFile({}));
+    ::testing::internal::CaptureStderr();
+    auto world = std::make_unique<World>();
+    const WorldDataReport withTeams = loadWorldData(*world, folder.path());
+    fs::remove(folder.file("data/teams.ini"));
+    const WorldDataReport without = loadWorldData(*world, folder.path());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(withTeams.teamsRead);
+    EXPECT_FALSE(static_cast<bool>(withTeams)) << "the name files are missing";
+    EXPECT_EQ(withTeams.unreadable.size(), std::size(kNameFiles));
+    EXPECT_EQ(withTeams.unreadable.front(), "data/chinese-name.ini: is missing");
+    EXPECT_FALSE(without.teamsRead);
+    EXPECT_EQ(without.unreadable.front(), "data/teams.ini: is missing");
+    folder.write("data/teams.ini", teamFile({}).substr(0, 1000));  // the first teams only
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadWorldData(*world, folder.path()).teamsRead) << "a team file without every team";
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(withTeams.lines.size(), 1u) << "one line for all unreadable files";
+}
+
+// Sections and keys the loader asks for and does not find are counted, with the first one named.
+TEST(WorldData, MissingSectionsAndKeysAreCountedInOneLine) {
+    DataFolder folder;
+    folder.write("data/teams.ini", teamFile({{174, {"Last", "", "", "2"}}}));  // no Fame, no Nation
+    folder.write("data/chinese-name.ini", nameFile({"Li"}));                   // 1 of 19 sections
+    folder.write("data/east-name.ini", "[1]\r\nX=Jan\r\n");                    // no N, 1 of 62 sections
     const Loaded l = load(folder.path());
-    EXPECT_NE(l.errors.find("without CR"), std::string::npos) << l.errors;
+    EXPECT_NE(l.errors.find("world data: 79 section(s) and 3 key(s) missing (the first: data/teams.ini [174] Fame)"),
+              std::string::npos)
+        << l.errors;
+    EXPECT_EQ(std::count(l.errors.begin(), l.errors.end(), '\n'), 3) << "unreadable files, missing, mends";
 }
 
 // The shipped data, read from the source tree.

@@ -3,6 +3,7 @@
 //
 //   title_check render <gameDir> <out.png or out.jpg>
 //   title_check compare <shot> <reference> <minimum PSNR in dB>
+//   title_check mean <picture> <left> <top> <right> <bottom>   (prints the box's mean R G B)
 //
 // compare exits 0 when the pictures agree closely enough, 1 when not, 2 on bad input.
 
@@ -61,8 +62,25 @@ bool looksBlank(const sh::Image& image) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: title_check render <gameDir> <out.png> | compare <shot> <reference> <dB>\n");
+    std::fprintf(stderr,
+                 "usage: title_check render <gameDir> <out.png> | compare <shot> <reference> <dB> | "
+                 "mean <picture> <left> <top> <right> <bottom>\n");
     return 2;
+}
+
+// The mean colour of the box [left, right) x [top, bottom) of the picture.
+int printMean(const std::string& path, int left, int top, int right, int bottom) {
+    const auto picture = sh::loadPictureFile(path);
+    if (!picture || left < 0 || top < 0 || right > picture->width || bottom > picture->height || left >= right ||
+        top >= bottom)
+        return 2;
+    double sum[3] = {};
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            for (int c = 0; c < 3; ++c) sum[c] += picture->pixel(x, y)[c];
+    const double n = double(right - left) * (bottom - top);
+    std::printf("%.1f %.1f %.1f\n", sum[0] / n, sum[1] / n, sum[2] / n);
+    return 0;
 }
 
 }  // namespace
@@ -96,5 +114,7 @@ int main(int argc, char** argv) {
         std::printf("title_check: PSNR %.1f dB (wanted %.1f)\n", db, wanted);
         return db >= wanted ? 0 : 1;
     }
+    if (mode == "mean" && argc == 7)
+        return printMean(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     return usage();
 }
