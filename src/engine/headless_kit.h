@@ -18,7 +18,20 @@ namespace sh {
 
 // One scripted input, applied once the virtual clock or the frame count reaches its mark.
 struct ScriptedInput {
-    enum Kind { PointerMove, LeftDown, LeftUp, RightDown, RightUp, KeyDown, KeyUp, Text, Deactivate, Activate, Close };
+    enum Kind {
+        PointerMove,
+        LeftDown,
+        LeftUp,
+        RightDown,
+        RightUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        Deactivate,
+        Activate,
+        Close,
+        FullScreenKey
+    };
     Kind kind = PointerMove;
     int x = 0, y = 0;  // PointerMove
     int key = 0;       // KeyDown / KeyUp: kit key number
@@ -37,6 +50,8 @@ inline ScriptedInput text(std::string utf8) { return {ScriptedInput::Text, 0, 0,
 inline ScriptedInput deactivate() { return {ScriptedInput::Deactivate, 0, 0, 0, {}}; }
 inline ScriptedInput activate() { return {ScriptedInput::Activate, 0, 0, 0, {}}; }
 inline ScriptedInput close() { return {ScriptedInput::Close, 0, 0, 0, {}}; }
+// Alt+Enter, which the desktop kit keeps to itself as the full-screen toggle.
+inline ScriptedInput fullScreenKey() { return {ScriptedInput::FullScreenKey, 0, 0, 0, {}}; }
 }  // namespace input
 
 // What the silent audio layer was asked to do.

@@ -4,6 +4,7 @@
 // page values live in its typed state (screen_state.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/layout.h"
@@ -32,7 +33,9 @@ struct Shell {
     std::uint32_t tickStamp = 0;      // shared timer stamp of several screens
     PopupId popupId = PopupId::None;  // the message window shown
     char messageText[512] = {};
-    bool gameInProgress = false;  // a career is loaded or running; saving needs it
+    bool gameInProgress = false;         // a career is loaded or running; saving needs it
+    int windowScale = 0;                 // the player's window scale (F11), 0 while he chose none
+    std::optional<bool> windowedOption;  // --windowed / --fullscreen, set over the preferences read
 
     Layout layout;
     TextEntry text;
