@@ -21,5 +21,5 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "goalkeeper career game\n Create a young goalkeeper and live his career week by week: matches in which\n you save every shot at your goal, training, the coach, offers and a whole\n football world of eight leagues.")
 # The libraries the two executables load (tests/install checks the list against them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libgcc-s1, libstdc++6, libsdl2-2.0-0, libgl1, libpng16-16, libjpeg62-turbo, libvorbisfile3, libvorbis0a, libogg0")
+    "libc6, libgcc-s1, libstdc++6, libsdl2-2.0-0, libopengl0, libglx0, libpng16-16, libjpeg62-turbo, libvorbisfile3")
 include(CPack)
