@@ -102,6 +102,9 @@ public:
     bool windowClosed() const override { return closed_; }
     void setFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
     bool isFullScreen() const override { return fullScreen_; }
+    int largestWindowScale(int, int) override { return largestScale_; }
+    // How many times the game's window the pretended desktop holds (1 unless set).
+    void setLargestWindowScale(int scale) { largestScale_ = scale; }
     bool setWindowIcon(const std::string& path) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
     bool isKeyDown(int kitKey) override;
@@ -156,6 +159,7 @@ private:
     bool closed_ = true;
     bool open_ = false;
     bool fullScreen_ = false;
+    int largestScale_ = 1;
     bool cursorVisible_ = true;
     std::string title_;
     Image screen_, presented_, icon_;

@@ -8,6 +8,7 @@
 // itself, so both backends follow them the same way; a backend only draws textured quads,
 // rectangles and lines with the colour and blending it is handed.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,7 +157,10 @@ public:
     // sharp; a scale larger than the desktop holds is brought down to the largest that fits.
     // Applies at once to an open window and to the windows made later; full screen keeps scaling
     // to fit. windowScale() is the scale in effect in a window.
-    virtual void setWindowScale(int scale) { windowScale_ = scale < 1 ? 1 : scale; }
+    virtual void setWindowScale(int scale) {
+        const int largest = windowWidth_ > 0 ? largestWindowScale(windowWidth_, windowHeight_) : scale;
+        windowScale_ = std::max(1, std::min(scale, largest));
+    }
     int windowScale() const { return windowScale_; }
     // The largest whole scale at which a window of width x height fits the desktop (at least 1).
     virtual int largestWindowScale(int /*width*/, int /*height*/) { return 1; }

@@ -28,7 +28,9 @@ std::optional<std::string> dataFolder(const std::string& dir, std::string& why) 
         why = "--data " + dir + ": no such folder";
         return std::nullopt;
     }
-    return std::filesystem::absolute(dir, ec).lexically_normal().string();
+    std::filesystem::path folder = std::filesystem::absolute(dir, ec).lexically_normal();
+    if (folder.filename().empty() && folder.has_relative_path()) folder = folder.parent_path();  // "dir/." is "dir"
+    return folder.string();
 }
 
 }  // namespace
