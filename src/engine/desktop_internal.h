@@ -14,12 +14,11 @@
 
 #include "engine/desktop_audio.h"
 #include "engine/desktop_frame.h"
+#include "engine/desktop_kit.h"
 #include "engine/image.h"
 #include "engine/kit.h"
 
 namespace sh {
-
-std::string executableFolder();
 
 struct Texture {
     GLuint name = 0;
@@ -123,6 +122,8 @@ public:
     void setFullScreen(bool fullScreen) override;
     bool isFullScreen() const override { return fullScreen_; }
     bool setWindowIcon(const std::string& path) override;
+    void setWindowScale(int scale) override;
+    int largestWindowScale(int width, int height) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
 
     // Once the window is closed (its close box, or SIGTERM, which SDL turns into a quit) no key
@@ -169,6 +170,8 @@ private:
     void queue(const WindowEvent& e);
     void dispatch(std::size_t most);
     void placeViewport();
+    bool startVideo();
+    int fittingScale(int display, int width, int height) const;
     std::pair<int, int> toWindow(int x, int y) const;
     std::pair<int, int> pointer();
     std::uint32_t buttons() {
@@ -205,6 +208,7 @@ private:
     GlPainter painter_;
     FrontCopy frontCopy_;
     int swapsToSettle_ = 0;  // presents that swap after the drawable changed size
+    int wantedScale_ = 1;    // the window scale asked for
 };
 
 }  // namespace sh

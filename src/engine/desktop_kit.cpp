@@ -39,6 +39,12 @@ int kitKeyOf(SDL_Scancode code) {
     return 0;
 }
 
+// Alt+Enter switches full screen, as in other games; it is no Enter for the game.
+bool isFullScreenKey(const SDL_KeyboardEvent& k) {
+    const bool enter = k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (k.keysym.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace
 
 std::string executableFolder() {
@@ -57,13 +63,7 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     setenv("LP_NUM_THREADS", "2", 0);
     // A full-screen window that loses the focus stays up, showing its last frame, like a window.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (!videoUp_) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "engine: no video (%s)\n", SDL_GetError());
-            return false;
-        }
-        videoUp_ = true;
-    }
+    if (!startVideo()) return false;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -72,7 +72,8 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     // A full-screen window starts on the first display's corner (no window manager may move it).
     SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
     if (!windowed && SDL_GetDisplayBounds(0, &at) != 0) at = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
-    window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width, height, flags);
+    const int scale = fittingScale(0, width, height);
+    window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width * scale, height * scale, flags);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!window_ || !context_) {
         std::fprintf(stderr, "engine: cannot open the window (%s)\n", SDL_GetError());
@@ -86,6 +87,7 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     pointerX_ = gx - wx;
     pointerY_ = gy - wy;
     setWindowSize(width, height);
+    setWindowScaleInEffect(scale);
     fullScreen_ = !windowed;
     closed_ = false;
     focused_ = true;
@@ -160,7 +162,7 @@ void DesktopKit::setFullScreen(bool fullScreen) {
     }
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     if (!fullScreen) {
-        SDL_SetWindowSize(window_, windowWidth(), windowHeight());
+        SDL_SetWindowSize(window_, windowWidth() * windowScale(), windowHeight() * windowScale());
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     fullScreen_ = fullScreen;
@@ -257,6 +259,10 @@ void DesktopKit::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
+            if (isFullScreenKey(e.key)) {
+                if (down && !e.key.repeat) requestFullScreenToggle();
+                return;
+            }
             w.key = kitKeyOf(e.key.keysym.scancode);
             if (w.key > 0) keys_[w.key] = down;
             w.kind = down ? WindowEvent::KeyDown : WindowEvent::KeyUp;

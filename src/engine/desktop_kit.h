@@ -9,6 +9,9 @@
 
 namespace sh {
 
+// The folder of the running executable.
+std::string executableFolder();
+
 // gameFolder empty: the folder of the running executable.
 std::unique_ptr<Kit> makeDesktopKit(std::string gameFolder = {});
 

@@ -90,6 +90,7 @@ void HeadlessKit::apply(const ScriptedInput& e) {
         case ScriptedInput::Deactivate: active_ = false; break;
         case ScriptedInput::Activate: active_ = true; break;
         case ScriptedInput::Close: closed_ = true; break;
+        case ScriptedInput::FullScreenKey: requestFullScreenToggle(); break;
     }
     queue(w);
 }

@@ -18,7 +18,20 @@ namespace sh {
 
 // One scripted input, applied once the virtual clock or the frame count reaches its mark.
 struct ScriptedInput {
-    enum Kind { PointerMove, LeftDown, LeftUp, RightDown, RightUp, KeyDown, KeyUp, Text, Deactivate, Activate, Close };
+    enum Kind {
+        PointerMove,
+        LeftDown,
+        LeftUp,
+        RightDown,
+        RightUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        Deactivate,
+        Activate,
+        Close,
+        FullScreenKey
+    };
     Kind kind = PointerMove;
     int x = 0, y = 0;  // PointerMove
     int key = 0;       // KeyDown / KeyUp: kit key number
@@ -37,6 +50,8 @@ inline ScriptedInput text(std::string utf8) { return {ScriptedInput::Text, 0, 0,
 inline ScriptedInput deactivate() { return {ScriptedInput::Deactivate, 0, 0, 0, {}}; }
 inline ScriptedInput activate() { return {ScriptedInput::Activate, 0, 0, 0, {}}; }
 inline ScriptedInput close() { return {ScriptedInput::Close, 0, 0, 0, {}}; }
+// Alt+Enter, which the desktop kit keeps to itself as the full-screen toggle.
+inline ScriptedInput fullScreenKey() { return {ScriptedInput::FullScreenKey, 0, 0, 0, {}}; }
 }  // namespace input
 
 // What the silent audio layer was asked to do.
@@ -86,6 +101,9 @@ public:
     bool windowClosed() const override { return closed_; }
     void setFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
     bool isFullScreen() const override { return fullScreen_; }
+    int largestWindowScale(int, int) override { return largestScale_; }
+    // How many times the game's window the pretended desktop holds (1 unless set).
+    void setLargestWindowScale(int scale) { largestScale_ = scale; }
     bool setWindowIcon(const std::string& path) override;
     void presentFrame(bool pauseWhenInactive, bool resetView) override;
     bool isKeyDown(int kitKey) override;
@@ -139,6 +157,7 @@ private:
     bool closed_ = true;
     bool open_ = false;
     bool fullScreen_ = false;
+    int largestScale_ = 1;
     bool cursorVisible_ = true;
     std::string title_;
     Image screen_, presented_, icon_;

@@ -8,11 +8,13 @@
 // itself, so both backends follow them the same way; a backend only draws textured quads,
 // rectangles and lines with the colour and blending it is handed.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sh {
 
@@ -151,6 +153,20 @@ public:
     // Switches the open window between full screen and window; no-op when already in that mode.
     virtual void setFullScreen(bool fullScreen) = 0;
     virtual bool isFullScreen() const = 0;
+    // In a window the picture is shown at a whole-number scale (1, 2, 3 ...) so its pixels stay
+    // sharp; a scale larger than the desktop holds is brought down to the largest that fits.
+    // Applies at once to an open window and to the windows made later; full screen keeps scaling
+    // to fit. windowScale() is the scale in effect in a window.
+    virtual void setWindowScale(int scale) {
+        const int largest = windowWidth_ > 0 ? largestWindowScale(windowWidth_, windowHeight_) : scale;
+        windowScale_ = std::max(1, std::min(scale, largest));
+    }
+    int windowScale() const { return windowScale_; }
+    // The largest whole scale at which a window of width x height fits the desktop (at least 1).
+    virtual int largestWindowScale(int /*width*/, int /*height*/) { return 1; }
+    // True once after the player pressed Alt+Enter, the window system's full-screen key; that
+    // press reaches the game no other way (no key, no character).
+    bool takeFullScreenToggle() { return std::exchange(fullScreenToggle_, false); }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
@@ -232,6 +248,8 @@ protected:
     bool dispatchEvent(const WindowEvent& event) { return callback_ ? callback_(event) : true; }
 
     void setGameFolder(std::string folder) { gameFolder_ = std::move(folder); }
+    void requestFullScreenToggle() { fullScreenToggle_ = true; }
+    void setWindowScaleInEffect(int scale) { windowScale_ = scale; }
     void setWindowSize(int width, int height) {
         windowWidth_ = width;
         windowHeight_ = height;
@@ -247,6 +265,8 @@ private:
     bool smoothing_ = false;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
+    int windowScale_ = 1;
+    bool fullScreenToggle_ = false;
     int musicMaster_ = 100;
     int effectsMaster_ = 100;
 };

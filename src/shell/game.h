@@ -11,17 +11,20 @@
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/sound.h"
+#include "shell/user_folders.h"
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace sh {
 
 struct Game {
-    Game(Kit& k, World& w, Rng& r) : kit(k), world(w), rng(r), screens(buildScreenTable()) {}
+    Game(Kit& k, World& w, Rng& r)
+        : kit(k), world(w), rng(r), folders(besideGame(k.gameFolder())), screens(buildScreenTable()) {}
 
     Kit& kit;
     World& world;
     Rng& rng;
+    UserFolders folders;  // where saves, preferences and screenshots go
 
     Shell shell;
     PictureSlots pictures;

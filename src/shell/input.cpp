@@ -17,9 +17,10 @@ const ScreenHandlers* handlersOf(const Game& game) { return handlersFor(game.scr
 
 }  // namespace
 
-void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int width, int height) {
-    if (!kit.saveScreenshot(kit.programPath(name), format, width, height))
-        std::fprintf(stderr, "screenshot: cannot write %s\n", name);
+void saveScreenshot(Game& game, const char* name, ScreenshotFormat format, int width, int height) {
+    const std::string path = screenshotPath(game.folders, name);
+    if (!game.kit.saveScreenshot(path, format, width, height))
+        std::fprintf(stderr, "screenshot: cannot write %s\n", path.c_str());
 }
 
 void drawScreen(Game& game) {
@@ -51,7 +52,7 @@ void handleInput(Game& game) {
     if (hoverStep(s.layout, s.pointerX, s.pointerY)) game.play(Effect::Over);
     // Nothing is drawn while F12 is held, so one picture is as good as one per pass.
     if (kit.isKeyDown(key::F12)) {
-        saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 0, 0);
+        saveScreenshot(game, "screenshot.jpg", ScreenshotFormat::Jpeg, 0, 0);
         kit.waitKeyUp(key::F12);
     }
     if (const ScreenHandlers* h = handlersOf(game); h && h->input) h->input(game);

@@ -7,8 +7,9 @@
 
 namespace sh {
 
-// Writes the frame being drawn beside the game; a failure is only noted on standard error.
-void saveScreenshot(Kit& kit, const char* name, ScreenshotFormat format, int width, int height);
+// Writes the frame being drawn into the screenshots folder (user_folders.h); a failure is only
+// noted on standard error.
+void saveScreenshot(Game& game, const char* name, ScreenshotFormat format, int width, int height);
 
 // The draw handler of the current screen, then the popup on top.
 void drawScreen(Game& game);

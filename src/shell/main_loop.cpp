@@ -7,6 +7,7 @@
 #include "shell/notices.h"
 #include "shell/screen_entry.h"
 #include "shell/text_entry.h"
+#include "shell/window_scale.h"
 #include "world/durable_file.h"
 #include "world/save_slot.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kPrefsFile = "prefs";
 constexpr const char* kIconFile = "gfx/icon.png";
 constexpr std::uint32_t kBetweenWindowsMs = 100;
+constexpr int kScaleKey = key::function(11);
 
 // The system cursor only shows outside the window's inner area, where our pointer is not drawn.
 void applyCursorRule(Kit& kit, int x, int y, int width, int height) {
@@ -43,11 +45,24 @@ void closeWindow(Game& game) {
 }
 
 // A write the game was killed in left its temporary file; the file it was to replace is intact.
-void removeInterruptedWrites(Kit& kit) {
-    removeInterruptedSaves(kit.gameFolder());
-    const std::string prefs = kit.programPath(kPrefsFile);
+void removeInterruptedWrites(const UserFolders& folders) {
+    removeInterruptedSaves(folders.user);
+    const std::string prefs = userFilePath(folders, kPrefsFile);
     if (removeStaleTemp(prefs))
         std::fprintf(stderr, "prefs: removed %s, left by an interrupted write\n", durableTempPath(prefs).c_str());
+}
+
+// Alt+Enter switches full screen and F11 steps the window's scale; the preferences follow.
+void changeWindow(Game& game) {
+    Kit& kit = game.kit;
+    if (kit.takeFullScreenToggle()) {
+        kit.setFullScreen(!kit.isFullScreen());
+        game.shell.prefs.windowed = kit.isFullScreen() ? 0 : 1;
+    }
+    if (kit.isKeyDown(kScaleKey)) {
+        stepWindowScale(game);
+        kit.waitKeyUp(kScaleKey);
+    }
 }
 
 bool pointerOwnedByScreen(const Game& game) {
@@ -75,8 +90,10 @@ void startUp(Game& game, const WorldLoader& loadWorld) {
     s.tickStamp = kit.nowMs();
     s.prefs.difficulty = 1;
     s.prefs.arcadeMode = 1;
-    removeInterruptedWrites(kit);
-    readPreferences(kit.programPath(kPrefsFile), s.prefs);
+    removeInterruptedWrites(game.folders);
+    readPreferences(userFilePath(game.folders, kPrefsFile), s.prefs);
+    if (s.windowedOption) s.prefs.windowed = *s.windowedOption ? 1 : 0;
+    s.windowScale = readWindowScale(userFilePath(game.folders, kWindowScaleFile));
     kit.hideSystemCursor();
     loadSoundEffects(kit, game.sounds, s.prefs);
     game.rng.setClock([&kit] { return kit.nowMs(); });
@@ -86,6 +103,7 @@ void startUp(Game& game, const WorldLoader& loadWorld) {
 
 bool openLauncher(Game& game) {
     Kit& kit = game.kit;
+    applyWindowScale(game);
     if (!kit.createWindow(400, 300, -1, true, windowTitle(std::time(nullptr)))) {
         std::fprintf(stderr, "safehands: cannot open the start-up window\n");
         return false;
@@ -111,12 +129,13 @@ bool launcherFrame(Game& game) {
         return false;
     }
     if (s.launcherDone) return false;
+    if (kit.takeFullScreenToggle()) s.prefs.windowed = s.prefs.windowed ? 0 : 1;  // as the box does
     showRefusedFiles(game);
     kit.beginFrame(0, 0, 0, 1, true);
     drawScreen(game);
     handleInput(game);
     drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
-    if (shot) saveScreenshot(kit, "screenshot.tga", ScreenshotFormat::Tga, 0, 0);
+    if (shot) saveScreenshot(game, "screenshot.tga", ScreenshotFormat::Tga, 0, 0);
     kit.presentFrame(true, true);
     return true;
 }
@@ -133,6 +152,7 @@ bool openGameWindow(Game& game) {
     Kit& kit = game.kit;
     Shell& s = game.shell;
     s.quitRequested = false;
+    applyWindowScale(game);
     if (!kit.createWindow(640, 480, 16, s.prefs.windowed != 0, windowTitle(std::time(nullptr)))) {
         std::fprintf(stderr, "safehands: cannot open the game window\n");
         return false;
@@ -164,6 +184,7 @@ bool mainFrame(Game& game) {
         if (!h || h->f4EntersAgain) enterScreen(game);
         kit.waitKeyUp(key::F4);
     }
+    changeWindow(game);
     if (s.quitRequested) return false;
     showRefusedFiles(game);
     kit.beginFrame(0, 0, 0, 1, true);
@@ -172,7 +193,7 @@ bool mainFrame(Game& game) {
     const int x = kit.readPointerX(), y = kit.readPointerY();
     applyCursorRule(kit, x, y, 640, 480);
     if (!pointerOwnedByScreen(game)) drawPointer(kit, game.pointers, x, y, s.layout.hoveredItem > 0);
-    if (shot) saveScreenshot(kit, "screenshot.jpg", ScreenshotFormat::Jpeg, 640, 480);
+    if (shot) saveScreenshot(game, "screenshot.jpg", ScreenshotFormat::Jpeg, 640, 480);
     kit.presentFrame(true, true);
     return true;
 }
@@ -180,7 +201,9 @@ bool mainFrame(Game& game) {
 void shutDown(Game& game) {
     Kit& kit = game.kit;
     freeFonts(game);
-    writePreferences(kit.programPath(kPrefsFile), game.shell.prefs);
+    writePreferences(userFilePath(game.folders, kPrefsFile), game.shell.prefs);
+    if (game.shell.windowScale > 0)
+        writeWindowScale(userFilePath(game.folders, kWindowScaleFile), game.shell.windowScale);
     freePointerPictures(kit, game.pointers);
     freeSoundEffects(game.sounds);
     freePictureSlots(kit, game.pictures, 0, kPictureSlotCount - 1);

@@ -4,6 +4,7 @@
 // page values live in its typed state (screen_state.h).
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ struct Shell {
     std::uint32_t tickStamp = 0;      // shared timer stamp of several screens
     PopupId popupId = PopupId::None;  // the message window shown
     char messageText[512] = {};
-    bool gameInProgress = false;    // a career is loaded or running; saving needs it
-    bool stoppedByProblem = false;  // the game ended on a problem it could not go on with
+    bool gameInProgress = false;         // a career is loaded or running; saving needs it
+    bool stoppedByProblem = false;       // the game ended on a problem it could not go on with
+    int windowScale = 0;                 // the player's window scale (F11), 0 while he chose none
+    std::optional<bool> windowedOption;  // --windowed / --fullscreen, set over the preferences read
     Notices notices;
 
     Layout layout;

@@ -30,12 +30,12 @@ def wait_until(what, test, seconds, poll=0.1):
     raise RuntimeError(f"timed out waiting for {what}")
 
 
-def start_xvfb():
+def start_xvfb(screen="1024x768x24"):
     """A server on a display number of its own choosing (-displayfd), so parallel runs never clash.
     -noreset: otherwise the server starts afresh each time its last client leaves, and whatever a
     helper set up before the game connected (the keys of the accented letters) is gone again."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
                              "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -114,8 +114,8 @@ class GameRun:
     block ends the game and the server, copies the files named in `kept` (game.log, the game's
     output, to begin with) into `artifacts` and removes the folder."""
 
-    def __init__(self, game, game_dir, prefix, artifacts=None):
-        self.game_file, self.game_dir, self.artifacts = game, game_dir, artifacts
+    def __init__(self, game, game_dir, prefix, artifacts=None, screen="1024x768x24"):
+        self.game_file, self.game_dir, self.artifacts, self.screen = game, game_dir, artifacts, screen
         self.folder = tempfile.mkdtemp(prefix=prefix)
         self.kept = ["game.log"]
         self.log = open(os.path.join(self.folder, "game.log"), "w")
@@ -124,7 +124,7 @@ class GameRun:
     def __enter__(self):
         try:
             self.exe = fill_game_folder(self.folder, self.game_file, self.game_dir)
-            self.xvfb, display = start_xvfb()
+            self.xvfb, display = start_xvfb(self.screen)
         except BaseException:
             self.close()
             raise

@@ -1,6 +1,8 @@
-// art-render: draws one SVG at its own pixel size and writes it as PNG, JPEG or TGA.
-//   art-render <in.svg> <out.png|out.jpg|out.tga>
+// art-render: draws one SVG at its own pixel size, or scaled to another (the desktop icons drawn
+// from the window icon's source), and writes it as PNG, JPEG or TGA.
+//   art-render <in.svg> <out.png|out.jpg|out.tga> [width height]
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <cairo.h>
@@ -30,7 +32,8 @@ art::Image fromCairo(cairo_surface_t* surface, int width, int height) {
     return image;
 }
 
-bool render(const char* input, art::Image& image, std::string& error) {
+// width, height 0: the SVG's own size.
+bool render(const char* input, int width, int height, art::Image& image, std::string& error) {
     GError* gerror = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(input, &gerror);
     if (!handle) {
@@ -44,10 +47,13 @@ bool render(const char* input, art::Image& image, std::string& error) {
         g_object_unref(handle);
         return false;
     }
-    const int width = static_cast<int>(w), height = static_cast<int>(h);
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(w);
+        height = static_cast<int>(h);
+    }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, w, h};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
     if (!ok) {
         error = std::string(input) + ": " + (gerror ? gerror->message : "render failed");
@@ -65,13 +71,14 @@ bool render(const char* input, art::Image& image, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: art-render <in.svg> <out.png|out.jpg|out.tga>\n");
+    const int width = argc == 5 ? std::atoi(argv[3]) : 0, height = argc == 5 ? std::atoi(argv[4]) : 0;
+    if ((argc != 3 && argc != 5) || (argc == 5 && (width < 1 || height < 1 || width > 8192 || height > 8192))) {
+        std::fprintf(stderr, "usage: art-render <in.svg> <out.png|out.jpg|out.tga> [width height]\n");
         return 2;
     }
     art::Image image;
     std::string error;
-    if (!render(argv[1], image, error)) {
+    if (!render(argv[1], width, height, image, error)) {
         std::fprintf(stderr, "art-render: %s\n", error.c_str());
         return 1;
     }
