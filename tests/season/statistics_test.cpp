@@ -136,9 +136,7 @@ TEST_F(Statistics, FixturesOpenOnTheLastDayAfterTheSeasonAndScoreOnlyPlayedDays)
     const std::vector<FixtureLine> lines = fixtureLines(w(), last);
     ASSERT_EQ(lines.size(), 9u);
     const FillColour green{0, 0.8f, 0, 0.6f}, red{0.8f, 0, 0, 0.6f}, blue{0, 0, 0.8f, 0.6f};
-    const struct {
-        FillColour home, away;
-    } cells[] = {{green, red}, {red, green}, {blue, blue}};
+    const struct { FillColour home, away; } cells[] = {{green, red}, {red, green}, {blue, blue}};
     for (int t = 0; t < 3; ++t) {
         EXPECT_TRUE(lines[t].played);
         EXPECT_EQ(lines[t].homeCell, cells[t].home) << t;
