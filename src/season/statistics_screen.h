@@ -29,6 +29,14 @@ constexpr TextPlace columnPlace(int left, int right, int y, Align align) {
     return lineBetween({left - 1, y - 1, right + 1, y + 14}, left, right, y, align);
 }
 
+// A name's line: an underscore, which only the keeper's own name can hold, inks two rows below
+// the descenders, the top rows of the next line's band.
+constexpr TextPlace namePlace(int left, int right, int y) {
+    TextPlace p = columnPlace(left, right, y, Align::Left);
+    p.frame.bottom += 2;
+    return p;
+}
+
 struct Caption {
     const char* text;
     TextPlace place;
@@ -77,7 +85,7 @@ inline constexpr Caption kScorerCaptions[] = {
     {"Goals", columnPlace(315, 385, 170, Align::Right)},
 };
 inline constexpr TextPlace kListPositionPlace = lineBetween({16, 190, 45, 201}, 20, 40, 190);
-inline constexpr TextPlace kListNamePlace = columnPlace(50, kNameColumnRight, 190, Align::Left);
+inline constexpr TextPlace kListNamePlace = namePlace(50, kNameColumnRight, 190);
 inline constexpr TextPlace kListTeamPlace = columnPlace(kNameColumnRight + 1, 310, 190, Align::Right);
 inline constexpr TextPlace kListNumberPlace = columnPlace(315, 385, 190, Align::Right);
 
@@ -119,7 +127,7 @@ inline constexpr Caption kSquadCaptions[] = {
     {"Form", columnPlace(325, 380, 170, Align::Right)},
 };
 inline constexpr TextPlace kSquadShirtPlace = columnPlace(20, 45, 185, Align::Right);
-inline constexpr TextPlace kSquadNamePlace = columnPlace(50, kSquadNameRight, 185, Align::Left);
+inline constexpr TextPlace kSquadNamePlace = namePlace(50, kSquadNameRight, 185);
 // Played, goals, rating and form (the user: his season's games, goals conceded, rating, condition).
 inline constexpr TextPlace kSquadNumberPlaces[] = {
     columnPlace(kSquadNameRight + 1, 240, 185, Align::Right), columnPlace(245, 280, 185, Align::Right),
