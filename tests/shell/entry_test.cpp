@@ -105,9 +105,9 @@ TEST_F(Entry, EntryResetsHoverAndLayoutAndBuildsTheScreensItems) {
     EXPECT_EQ(layout.items[3].picture, 5);
     EXPECT_EQ(game.state<ContractState>().page, 0) << "the entry starts on the contract page";
 
-    game.state<StatisticsState>().page = 3;
+    game.state<StatisticsState>().view.page = 3;
     goToScreen(game, ScreenId::Training);
-    EXPECT_EQ(game.state<StatisticsState>().page, 3) << "an entry leaves other screens' values alone";
+    EXPECT_EQ(game.state<StatisticsState>().view.page, 3) << "an entry leaves other screens' values alone";
     EXPECT_EQ(layout.itemCount, 4) << "and a screen that builds no layout keeps the count, all inactive";
     EXPECT_EQ(layout.items[1].state, -1);
 }

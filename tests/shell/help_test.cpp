@@ -105,7 +105,7 @@ TEST_F(QuickHelp, LaterRulesWinAndItemsComeAfterAreas) {
     };
     const auto statistics = [](int page, int dayShown, int leagueDay) {
         return [=](QuickHelp& t) {
-            t.game().state<StatisticsState>() = {static_cast<i16>(page), static_cast<i16>(dayShown)};
+            t.game().state<StatisticsState>().view = {static_cast<i16>(page), static_cast<i16>(dayShown)};
             t.world().saved.leagueDay = static_cast<i16>(leagueDay);
         };
     };

@@ -146,6 +146,8 @@ protected:
     }
 
     std::vector<FitRow> table();
+    void addStatisticsRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams,
+                           const std::vector<std::string>& people);
 
     Region lastInk_{};
     test::GameFolder folder;
@@ -178,7 +180,7 @@ std::vector<std::string> each(const std::vector<std::string>& in, F f) {
 // Every hint of every screen, its numbers at their largest.
 std::vector<std::string> everyHint(Game& game) {
     game.state<TrainingState>().activeSlot = kTrainingSlots - 1;
-    game.state<StatisticsState>().dayShown = kRoundCount - 1;
+    game.state<StatisticsState>().view = {FixturesPage, kRoundCount - 1};
     std::vector<std::string> out;
     for (int id = 0; id < kScreenIdCount; ++id) {
         const auto hints = listQuickHelp(game, static_cast<ScreenId>(id));
@@ -290,9 +292,6 @@ std::vector<FitRow> TextFit::table() {
         {ScreenId::Match, "match: option row", optionPlace(2), filledAll({kOptionText}, widest)},
         {ScreenId::MatchReport, "report: news", kReportTextPlace, filledAll(reportTextTemplates(), widest)},
         {ScreenId::MatchReport, "report: skip", kReportSkipPlace, {kReportSkipText}},
-        // The club-name box of a screen still to come: the fixtures page. That screen replaces
-        // this row with its own place.
-        {ScreenId::Statistics, "statistics: fixtures page", lineIn({0, 0, 130, 20}, 4, Align::Left), teams},
     };
     for (int r : {0, kStartListRows - 1})
         rows.push_back({ScreenId::Title, "name and club: start list row " + std::to_string(r), clubRowPlace(r), teams});
@@ -301,7 +300,83 @@ std::vector<FitRow> TextFit::table() {
     const TextPlace lineupName = lineupNamePlace(50, 82);
     for (const std::string& n : candidates) lineupNames.emplace_back(fittingStart(game.fonts, lineupName, n));
     rows.push_back({ScreenId::Match, "match: line-up name", lineupName, lineupNames});
+    std::vector<std::string> everyName = players;
+    everyName.insert(everyName.end(), names.begin(), names.end());
+    addStatisticsRows(rows, teams, everyName);
     return rows;
+}
+
+// The statistics pages: every title, caption and column on its first and last row, names cut to
+// their columns as the screen cuts them; club names must fit whole.
+void TextFit::addStatisticsRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams,
+                                const std::vector<std::string>& people) {
+    const auto add = [&](const std::string& what, const TextPlace& place, const std::vector<std::string>& texts) {
+        rows.push_back({ScreenId::Statistics, "statistics: " + what, place, texts});
+    };
+    const auto addRows = [&](const std::string& what, const TextPlace& place, int pitch, int lastRow,
+                             const std::vector<std::string>& texts) {
+        add(what + ", first row", place, texts);
+        add(what + ", last row", rowPlace(place, pitch * lastRow), texts);
+    };
+    // A cut name's ink depends on its characters and its width: the names that first hold each
+    // character, and the widest ones, stand for all of them.
+    std::vector<std::string> sample;
+    std::set<char> met;
+    for (const std::string& n : people)
+        if (std::any_of(n.begin(), n.end(), [&](char c) { return met.insert(c).second; })) sample.push_back(n);
+    std::vector<std::string> byWidth = people;
+    std::sort(byWidth.begin(), byWidth.end(), [&](const std::string& a, const std::string& b) {
+        return textWidth(game.fonts.small, a) > textWidth(game.fonts.small, b);
+    });
+    sample.insert(sample.end(), byWidth.begin(), byWidth.begin() + std::min<std::size_t>(50, byWidth.size()));
+    const auto cut = [&](const TextPlace& place) {
+        return each(sample, [&](const std::string& n) { return std::string(fittingStart(game.fonts, place, n)); });
+    };
+    const auto captions = [&](const std::string& page, const auto& list) {
+        for (const Caption& c : list) add(page + " caption " + c.text, c.place, {c.text});
+    };
+    std::vector<std::string> titles, seasonCaptions, positions;
+    for (int page = CareerRecordPage; page <= TopScorersPage; ++page)
+        for (int n = 0; n < kNationCount; ++n)
+            titles.push_back(statisticsTitle(world, {static_cast<i16>(page), static_cast<i16>(n)}));
+    titles.push_back(statisticsTitle(world, {FixturesPage, kRoundCount - 1}));
+    for (int t = 1; t <= kHighestTeamNumber; ++t)
+        titles.push_back(statisticsTitle(world, {TeamInfoPage, static_cast<i16>(t)}));
+    for (int s = 0; s <= kSeasonCount - kSeasonRows; ++s) seasonCaptions.push_back(seasonsCaption(s));
+    for (int h = 1; h <= 25; ++h) positions.push_back(std::to_string(h) + ")");
+    const std::vector<std::string> counters = {"-32768", "32767"};
+    // Bounds of what a season gives: three digits for any season count, ratings up to 10.
+    const std::vector<std::string> seasonal = {"999", "100"};
+
+    add("help", kStatisticsHelpPlace, {kStatisticsHelpText});
+    add("title", kPageTitlePlace, titles);
+    add("seasons caption", kSeasonsCaptionPlace, seasonCaptions);
+    add("totals caption", kTotalsCaptionPlace, {kTotalsCaption});
+    captions("career", kCareerCaptions);
+    for (const TextPlace& cell : kSeasonCells) {
+        addRows("season cell", cell, kSeasonRowPitch, kSeasonRows - 1, counters);
+        add("totals cell", rowPlace(cell, kTotalsRowShift), {"99999", "10.00", "-32768"});
+    }
+    captions("ranking", kRankingCaptions);
+    captions("scorers", kScorerCaptions);
+    addRows("list position", kListPositionPlace, kListRowPitch, kRankingRows - 1, numbers(1, kRankingShown));
+    addRows("list name", kListNamePlace, kListRowPitch, kRankingRows - 1, cut(kListNamePlace));
+    addRows("list team", kListTeamPlace, kListRowPitch, kRankingRows - 1, teams);
+    addRows("list number", kListNumberPlace, kListRowPitch, kRankingRows - 1, {"32767", "-32768", "0"});
+    captions("table", kTableCaptions);
+    addRows("table position", kTablePositionPlace, kTableRowPitch, 24, positions);
+    addRows("table team", kTableTeamPlace, kTableRowPitch, 24, teams);
+    for (const TextPlace& cell : kTableNumberPlaces) addRows("table number", cell, kTableRowPitch, 24, seasonal);
+    addRows("home team", kHomeTeamPlace, kFixtureRowPitch, 11, teams);
+    addRows("away team", kAwayTeamPlace, kFixtureRowPitch, 11, teams);
+    addRows("versus", kVersusPlace, kFixtureRowPitch, 11, {kVersusText});
+    addRows("home goals", kHomeGoalsPlace, kFixtureRowPitch, 11, numbers(0, 99));
+    addRows("away goals", kAwayGoalsPlace, kFixtureRowPitch, 11, numbers(0, 99));
+    captions("squad", kSquadCaptions);
+    addRows("shirt", kSquadShirtPlace, kSquadRowPitch, kSquadSize - 1, numbers(0, 99));
+    addRows("squad name", kSquadNamePlace, kSquadRowPitch, kSquadSize - 1, cut(kSquadNamePlace));
+    for (const TextPlace& cell : kSquadNumberPlaces)
+        addRows("squad number", cell, kSquadRowPitch, kSquadSize - 1, seasonal);
 }
 
 TEST_F(TextFit, EveryTextOfEveryScreenLiesInsideItsFrame) {

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""The real game under Xvfb, driven with xdotool: a new career, the STATISTICS button of the career
+main screen, every page of the statistics screen with some paging on each, and the back button to
+the career main screen. F12 screenshots are kept as artifacts. The keeper's record of a new career
+is the same in every run, so the first page is compared whole with the headless game; every other
+page must show the same frame around a page of its own, and each arrow must change the page.
+
+Runs in a temporary copy of the game folder with preferences that have the tutorial seen. Every
+wait has a deadline. Exit code 77 (skipped) when Xvfb or xdotool is missing."""
+
+import os
+import struct
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xvfb_session as xs  # noqa: E402
+
+MIN_PSNR = "35"
+PARK = (630, 150)  # lights nothing on either screen
+STATISTICS = (431, 308)
+BACK = (51, 74)
+PREVIOUS, NEXT = (33, 150), (371, 150)
+PAGE_BUTTONS = {1: (462, 229), 2: (582, 229), 3: (462, 329), 4: (582, 329), 5: (462, 429), 6: (582, 429)}
+PAGE_NAMES = {1: "career", 2: "ranking", 3: "table", 4: "scorers", 5: "fixtures", 6: "team"}
+# The arrows pressed on each page, each expected to change the page (True) or, at an end, not.
+PAGING = {
+    1: [(NEXT, True), (PREVIOUS, True), (PREVIOUS, False)],
+    2: [(NEXT, True), (NEXT, True), (PREVIOUS, True)],
+    3: [(NEXT, True), (PREVIOUS, True)],
+    4: [(PREVIOUS, True)],
+    5: [(PREVIOUS, False), (NEXT, True)],
+    6: [(NEXT, True), (PREVIOUS, True)],
+}
+
+
+def prefs_bytes():
+    """Full volumes, full screen (the launcher unticks it), strategic saves, the tutorial seen, medium."""
+    return struct.pack("<hhBBBBBBh48x", 100, 100, 0, 0, 0, 0, 1, 0, 1)
+
+
+def press(env, wid, x, y, held=0.15, settle=0.3):
+    xs.press(env, wid, x, y, held=held, settle=settle)
+
+
+class Shots:
+    def __init__(self, session, wid):
+        self.env, self.folder, self.wid, self.session = session.env, session.folder, wid, session
+
+    def take(self, name):
+        shot = os.path.join(self.folder, "screenshot.jpg")
+        if os.path.exists(shot):
+            os.remove(shot)
+        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
+        time.sleep(0.3)
+
+        def press_f12():
+            xs.run(["xdotool", "windowfocus", self.wid], self.env)
+            xs.run(["xdotool", "key", "F12"], self.env)
+            time.sleep(0.4)
+            return os.path.exists(shot) and os.path.getsize(shot) > 0
+
+        xs.wait_until(f"the screenshot {name}", press_f12, 15)
+        time.sleep(0.2)
+        target = os.path.join(self.folder, f"{name}.jpg")
+        os.replace(shot, target)
+        self.session.kept.append(os.path.basename(target))
+        return target
+
+
+def agrees(checker, shot, ref, area):
+    done = subprocess.run([checker, "compare", shot, ref, area, MIN_PSNR], timeout=60, capture_output=True,
+                          text=True)
+    if done.returncode == 2:
+        raise RuntimeError(f"cannot compare {shot}: {done.stderr.strip()}")
+    print(f"{os.path.basename(shot)} / {os.path.basename(ref)}: {done.stdout.strip()}")
+    return done.returncode == 0
+
+
+def expect(checker, shot, ref, area, same, what):
+    if agrees(checker, shot, ref, area) != same:
+        raise RuntimeError(what)
+
+
+def new_career(env, wid):
+    press(env, wid, 444, 172)             # NEW CAREER
+    press(env, wid, 588, 217, held=6.0)   # handling + held
+    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
+    press(env, wid, 544, 425)             # NEXT
+    xs.run(["xdotool", "windowfocus", wid], env)
+    xs.run(["xdotool", "type", "--delay", "150", "Rita Stats"], env)
+    time.sleep(0.5)
+    press(env, wid, 371, 180)             # ENGLAND
+    press(env, wid, 511, 200)             # the first club of the list
+    press(env, wid, 340, 356)             # START
+    time.sleep(0.5)
+
+
+def visit_pages(env, wid, shots, checker, ref):
+    for page in range(2, 7):
+        press(env, wid, *PAGE_BUTTONS[page])
+        shot = shots.take(f"stats-{page}-{PAGE_NAMES[page]}")
+        expect(checker, shot, ref, "frame", True, f"page {page}: the frame is not the statistics screen's")
+        expect(checker, shot, ref, "page", False, f"page {page}: still the first page")
+        for step, (arrow, moves) in enumerate(PAGING[page], 1):
+            press(env, wid, *arrow)
+            after = shots.take(f"stats-{page}-{PAGE_NAMES[page]}-arrow{step}")
+            expect(checker, after, shot, "page", not moves,
+                   f"page {page}, arrow {step}: the page {'did not change' if moves else 'changed at its end'}")
+            shot = after
+
+
+def browse(session, checker):
+    env, folder = session.env, session.folder
+    with open(os.path.join(folder, "prefs"), "wb") as f:
+        f.write(prefs_bytes())
+    subprocess.run([checker, "render", folder, folder], check=True, timeout=120, stdout=session.log,
+                   stderr=subprocess.STDOUT)
+    session.kept += ["ref-main.jpg", "ref-statistics.jpg"]
+    ref_main, ref_stats = os.path.join(folder, "ref-main.jpg"), os.path.join(folder, "ref-statistics.jpg")
+    session.launch()
+    wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
+    xs.run(["xdotool", "windowfocus", wid], env)
+    shots = Shots(session, wid)
+    new_career(env, wid)
+    main = shots.take("career-main")
+    expect(checker, main, ref_main, "hub", True, "the new career did not reach the career main screen")
+
+    press(env, wid, *STATISTICS)
+    first = shots.take("stats-1-career")
+    expect(checker, first, ref_stats, "screen", True, "the first page is not the headless game's")
+    shot = first
+    for step, (arrow, moves) in enumerate(PAGING[1], 1):
+        press(env, wid, *arrow)
+        after = shots.take(f"stats-1-career-arrow{step}")
+        expect(checker, after, shot, "page", not moves, f"page 1, arrow {step}")
+        shot = after
+    visit_pages(env, wid, shots, checker, ref_stats)
+    press(env, wid, *PAGE_BUTTONS[1])
+    again = shots.take("stats-1-career-again")
+    expect(checker, again, ref_stats, "screen", True, "the first page button did not bring the record back")
+
+    press(env, wid, *BACK)
+    back = shots.take("career-main-back")
+    expect(checker, back, ref_main, "hub", True, "the back button did not return to the career main screen")
+    expect(checker, back, ref_stats, "frame", False, "the statistics frame is still shown")
+    print("desktop statistics test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(xs.test_main("safehands-statistics-", browse))

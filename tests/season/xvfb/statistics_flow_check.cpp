@@ -1,0 +1,113 @@
+// Helper of the desktop statistics test. It draws, on the headless kit, the statistics screen of
+// a new career on its first page (the keeper's record: all zeros, the same in every run) and the
+// career main screen, and compares the real game's screenshots with them, or two screenshots
+// with each other, inside one area.
+//
+//   statistics_flow_check render <gameDir> <outDir>
+//   statistics_flow_check compare <shot> <reference> <area> <minimum PSNR in dB>
+//
+// Areas: "screen" the whole window, "frame" all of the statistics screen but its page, "page"
+// the page under the arrows, "hub" the career main screen's buttons and condition gauge. The
+// parked pointer is left out of every area. compare exits 0 when the pictures agree, 1 when
+// not, 2 on bad input.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/new_career.h"
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "shell/screen_entry.h"
+#include "world/world_data.h"
+
+namespace {
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+constexpr int kParkX = 630, kParkY = 150;  // where the pointer waits for each screenshot: it lights nothing
+constexpr Box kPointer = {kParkX, kParkY, 640, kParkY + 32};
+constexpr Box kPage = {5, 130, 400, 480};
+
+const std::map<std::string, std::vector<Box>> kAreas = {
+    {"screen", {{0, 0, 640, 480}}},
+    {"frame", {{0, 0, 640, 130}, {400, 130, 640, 480}}},
+    {"page", {kPage}},
+    {"hub", {{330, 60, 640, 480}}},
+};
+
+bool save(sh::HeadlessKit& kit, sh::Game& game, const std::string& path) {
+    kit.atTime(kit.nowMs() + 1, sh::input::move(kParkX, kParkY));
+    for (int i = 0; i < 4; ++i) sh::mainFrame(game);
+    return sh::writePictureFile(kit.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
+}
+
+int render(const std::string& dir, const std::string& out) {
+    sh::HeadlessKit kit(dir);
+    auto world = std::make_unique<sh::World>();
+    sh::Rng rng;
+    auto game = std::make_unique<sh::Game>(kit, *world, rng);
+    sh::startUp(*game, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
+    game->shell.prefs.windowed = 1;
+    game->shell.prefs.tutorialSeen = 1;
+    if (!sh::openGameWindow(*game)) return 2;
+    sh::startNewCareer(*world, rng, game->session);
+    sh::chooseNationality(*world, 3);
+    sh::startCareerAtTeam(*world, world->orderList[0]);
+    sh::goToScreen(*game, sh::ScreenId::CareerMain);
+    bool ok = save(kit, *game, out + "/ref-main.jpg");
+    sh::goToScreen(*game, sh::ScreenId::Statistics);
+    ok = ok && save(kit, *game, out + "/ref-statistics.jpg");
+    return ok ? 0 : 2;
+}
+
+bool inside(const Box& b, int x, int y) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; }
+
+int compare(const std::string& shotPath, const std::string& refPath, const std::vector<Box>& areas,
+            const std::string& what, double minimum) {
+    const auto shot = sh::loadPictureFile(shotPath);
+    const auto ref = sh::loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    double sum = 0, count = 0;
+    for (const Box& b : areas)
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) {
+                if (inside(kPointer, x, y)) continue;
+                for (int c = 0; c < 3; ++c) {
+                    const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
+                    sum += d * d;
+                    count += 1;
+                }
+            }
+    const double mse = sum / count;
+    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    std::printf("%s: %.1f dB (at least %.1f to agree)\n", what.c_str(), psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: statistics_flow_check render <gameDir> <outDir>\n"
+                 "       statistics_flow_check compare <shot> <reference> (screen | frame | page | hub) <dB>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "render") return render(argv[2], argv[3]);
+    if (argc == 6 && std::string(argv[1]) == "compare") {
+        const auto area = kAreas.find(argv[4]);
+        if (area == kAreas.end()) return usage();
+        return compare(argv[2], argv[3], area->second, area->first, std::atof(argv[5]));
+    }
+    return usage();
+}
