@@ -177,7 +177,7 @@ std::vector<std::string> each(const std::vector<std::string>& in, F f) {
 
 // Every hint of every screen, its numbers at their largest.
 std::vector<std::string> everyHint(Game& game) {
-    game.state<TrainingState>().activeSlot = kTrainingSlots - 1;
+    game.state<TrainingState>().selectedSlot = kTrainingSlots - 1;
     game.state<StatisticsState>().dayShown = kRoundCount - 1;
     std::vector<std::string> out;
     for (int id = 0; id < kScreenIdCount; ++id) {
