@@ -18,7 +18,8 @@ inline constexpr const char* kContractHelpText =
     "Here you can look at your current contract. Select your attitude towards your team, if you want to stay or "
     "prefer to move.\nYou can also spend Prestige Points (higher Charisma help you use less Prestige Points) to talk "
     "with your coach and improve your reputation with him, to have more chances to play next match.";
-inline constexpr TextPlace kContractHelpPlace = wrappedIn({116, 62, 634, 126}, 120, 630, 65, 0);
+// Five lines a pixel apart, from just under the title strip to the header's gold line.
+inline constexpr TextPlace kContractHelpPlace = wrappedIn({116, 61, 634, 126}, 120, 630, 63, 1);
 
 // The two framed panels of the background: the upper holds the page's heading and its words,
 // the lower the attitude rows or the talks, the opinion scale and the prestige bar.
@@ -37,7 +38,8 @@ inline constexpr TextPlace kContractYearsPlace = lineBetween(kUpperPanel, 15, 34
 inline constexpr const char* kAttitudeNoteText =
     "Select your general attitude by clicking below. If you choose to leave, at end of this season your manager will "
     "look for other teams interested in you.";
-inline constexpr TextPlace kAttitudeNotePlace = wrappedIn(kUpperPanel, 15, 340, 225, 1);
+// Four lines: from y 208 they end inside the upper panel.
+inline constexpr TextPlace kAttitudeNotePlace = wrappedIn(kUpperPanel, 15, 340, 208, 1);
 inline constexpr const char* kChooseAttitudeText = "Choose your current attitude";
 inline constexpr TextPlace kChooseAttitudePlace = lineBetween(kLowerPanel, 15, 340, 285);
 constexpr int kAttitudeRowPitch = 30;

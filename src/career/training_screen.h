@@ -35,14 +35,16 @@ constexpr TextPlace slotNumberPlace(int slot) {
 
 // The training list: the cost, then the name, one row every 19 pixels.
 constexpr int kListTop = 218, kListRowPitch = 19;
-constexpr int listRowY(int row) { return kListTop + 6 + kListRowPitch * row; }
+// Two pixels above the row guides' middle, so the last row's descenders stay inside the list.
+constexpr int listRowY(int row) { return kListTop + 4 + kListRowPitch * row; }
 constexpr TextPlace listCostPlace(int row) { return lineBetween(regions::N_TLIST, 30, 50, listRowY(row)); }
 constexpr TextPlace listNamePlace(int row) {
     return lineBetween(regions::N_TLIST, 55, regions::N_TLIST.right, listRowY(row), Align::Left);
 }
 
 // The hovered training's description and effects.
-inline constexpr TextPlace kDescriptionPlace = wrappedIn(regions::N_TDESC, 310, 620, 160, 1);
+// A description is six lines with its blank one: they fit the box only without a gap.
+inline constexpr TextPlace kDescriptionPlace = wrappedIn(regions::N_TDESC, 310, 620, 159, 0);
 inline constexpr TextPlace kEffectsPlace = wrappedIn(regions::N_TEFF, 310, 620, 240, 1);
 
 struct TrainingTexts {

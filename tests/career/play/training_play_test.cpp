@@ -2,14 +2,12 @@
 // screen: plans with their costs and changes, Done, the refused replacement, the wrap of the
 // selected slot, the colours of the costs and the Mod. column, and the plan kept in the save.
 
-#include <filesystem>
-#include <fstream>
-
 #include "career/training.h"
 #include "career/training_screen.h"
 #include "shell/screen_entry.h"
 #include "support/play_fixture.h"
 #include "world/save_slot.h"
+#include "world_dump.h"
 
 namespace sh {
 namespace {
@@ -179,6 +177,20 @@ TEST_F(Training, PlanSurvivesLeavingTheScreenAndASaveAndALoad) {
     EXPECT_EQ(other->saved.trainingState[1], ShootPractice);
     EXPECT_EQ(other->saved.trainingState[2], TeamTalk);
     EXPECT_EQ(planOf(*other).pointsLeft, 50 - 7 - 5);
+}
+
+// Done, then the way back: the points left are the keeper's, the plan is empty. The world after
+// Done is written beside the test's artifacts.
+TEST_F(Training, DoneThenBackLeavesThePointsLeftAndAnEmptyPlan) {
+    click(100, 218 + 19 * 5 + 9);  // Friendly Match into slot 0
+    click(100, 218 + 19 * 1 + 9);  // Shoot Practice into slot 1
+    clickItem(kDone);
+    EXPECT_EQ(career().trainingPoints, 50 - 22);
+    EXPECT_EQ(career().reflexes, 42);
+    test::dumpWorld(world(), "after-done");
+    clickItem(kBack);
+    EXPECT_EQ(shell().currentScreen, ScreenId::CareerMain);
+    EXPECT_EQ(planOf(world()).pointsLeft, career().trainingPoints) << "the plan was emptied";
 }
 
 }  // namespace
