@@ -38,8 +38,8 @@ inline constexpr TextPlace kContractYearsPlace = lineBetween(kUpperPanel, 15, 34
 inline constexpr const char* kAttitudeNoteText =
     "Select your general attitude by clicking below. If you choose to leave, at end of this season your manager will "
     "look for other teams interested in you.";
-// Four lines: from y 208 they end inside the upper panel.
-inline constexpr TextPlace kAttitudeNotePlace = wrappedIn(kUpperPanel, 15, 340, 208, 1);
+// Four lines: from y 211 they end inside the upper panel.
+inline constexpr TextPlace kAttitudeNotePlace = wrappedIn(kUpperPanel, 15, 340, 211, 1);
 inline constexpr const char* kChooseAttitudeText = "Choose your current attitude";
 inline constexpr TextPlace kChooseAttitudePlace = lineBetween(kLowerPanel, 15, 340, 285);
 constexpr int kAttitudeRowPitch = 30;
