@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "career/contract_screen.h"
+#include "career/training_screen.h"
 #include "engine/picture_io.h"
 #include "season/statistics_screen.h"
 #include "shell/input.h"
@@ -106,10 +107,16 @@ TEST_F(Entry, EntryResetsHoverAndLayoutAndBuildsTheScreensItems) {
     EXPECT_EQ(game.state<ContractState>().page, 0) << "the entry starts on the contract page";
 
     game.state<StatisticsState>().view.page = 3;
-    goToScreen(game, ScreenId::Training);
+    goToScreen(game, ScreenId::MatchReport);
     EXPECT_EQ(game.state<StatisticsState>().view.page, 3) << "an entry leaves other screens' values alone";
     EXPECT_EQ(layout.itemCount, 4) << "and a screen that builds no layout keeps the count, all inactive";
     EXPECT_EQ(layout.items[1].state, -1);
+
+    game.state<TrainingState>().selectedSlot = 3;
+    goToScreen(game, ScreenId::Training);
+    EXPECT_EQ(layout.itemCount, 5);
+    EXPECT_EQ(layout.items[4].x, 250) << "the clear button";
+    EXPECT_EQ(game.state<TrainingState>().selectedSlot, 0) << "the entry selects the first slot";
 }
 
 // Every screen of the game is registered, and an id that is no screen is harmless.

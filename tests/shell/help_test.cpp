@@ -101,7 +101,7 @@ TEST_F(QuickHelp, LaterRulesWinAndItemsComeAfterAreas) {
         };
     };
     const auto trainingSlot = [](int slot) {
-        return [=](QuickHelp& t) { t.game().state<TrainingState>().activeSlot = static_cast<i16>(slot); };
+        return [=](QuickHelp& t) { t.game().state<TrainingState>().selectedSlot = static_cast<i16>(slot); };
     };
     const auto statistics = [](int page, int dayShown, int leagueDay) {
         return [=](QuickHelp& t) {

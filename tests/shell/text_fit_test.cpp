@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "career/career_main_screen.h"
+#include "career/contract.h"
+#include "career/contract_screen.h"
 #include "career/new_career.h"
 #include "career/title_screen.h"
+#include "career/training.h"
 #include "career/training_screen.h"
 #include "match/match_events.h"
 #include "match/match_flow.h"
@@ -179,7 +182,7 @@ std::vector<std::string> each(const std::vector<std::string>& in, F f) {
 
 // Every hint of every screen, its numbers at their largest.
 std::vector<std::string> everyHint(Game& game) {
-    game.state<TrainingState>().activeSlot = kTrainingSlots - 1;
+    game.state<TrainingState>().selectedSlot = kTrainingSlots - 1;
     game.state<StatisticsState>().view = {FixturesPage, kRoundCount - 1};
     std::vector<std::string> out;
     for (int id = 0; id < kScreenIdCount; ++id) {
@@ -206,6 +209,74 @@ std::string filled(const std::string& format, const std::string& name) {
 
 std::vector<std::string> filledAll(const std::vector<std::string>& formats, const std::string& name) {
     return each(formats, [&](const std::string& f) { return filled(f, name); });
+}
+
+// The training screen: the help line and the points left with any 16-bit number, the list, the
+// texts of every training, the skills table with values up to 105 (a created keeper's most) and
+// every change a plan of five slots can show.
+void addTrainingRows(std::vector<FitRow>& rows) {
+    const std::vector<std::string> counters = {"-32768", "32767"};
+    const auto add = [&](const std::string& what, const TextPlace& place, std::vector<std::string> texts) {
+        rows.push_back({ScreenId::Training, "training: " + what, place, std::move(texts)});
+    };
+    add("help", kTrainingHelpPlace, filledAll({kTrainingHelpText}, ""));
+    add("points left", kTrainingPointsLeftPlace, filledAll({kTrainingPointsLeftText}, ""));
+    std::vector<std::string> descriptions, effects, values = numbers(0, 105), changes;
+    for (const TrainingTexts& t : kTrainingTexts) descriptions.push_back(t.description), effects.push_back(t.effects);
+    values.insert(values.end(), counters.begin(), counters.end());
+    for (int change = -5; change <= 75; ++change) changes.push_back((change > 0 ? "+" : "") + std::to_string(change));
+    for (int slot = 0; slot < kPlanSlots; ++slot) {
+        TextPlace shadow = slotNumberPlace(slot);
+        shadow.left += 2, shadow.y += 2;
+        add("slot number " + std::to_string(slot + 1), slotNumberPlace(slot), {std::to_string(slot + 1)});
+        add("slot number shadow " + std::to_string(slot + 1), shadow, {std::to_string(slot + 1)});
+    }
+    for (int row = 0; row < kTrainingRows; ++row) {
+        add("list name " + std::to_string(row), listNamePlace(row), {trainingRowName(row)});
+        add("list cost " + std::to_string(row), listCostPlace(row), {std::to_string(trainingCost(trainingOfRow(row)))});
+    }
+    add("description", kDescriptionPlace, descriptions);
+    add("effects", kEffectsPlace, effects);
+    add("skill name header", kSkillNameHeaderPlace, {"Skill name"});
+    add("value header", kValueHeaderPlace, {"Value"});
+    add("mod header", kModHeaderPlace, {"Mod."});
+    for (int row = 0; row < kTrainedValues; ++row) {
+        add("skill label " + std::to_string(row), skillLabelPlace(row), {kSkillLabels[row]});
+        add("skill value " + std::to_string(row), skillValuePlace(row), values);
+        add("skill change " + std::to_string(row), skillChangePlace(row), changes);
+    }
+}
+
+// The contract screen: both pages with every club's name, any 16-bit years and points, every
+// opinion and the talk costs at every charisma a keeper can have.
+void addContractRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams) {
+    const auto add = [&](const std::string& what, const TextPlace& place, std::vector<std::string> texts) {
+        rows.push_back({ScreenId::Contract, "contract: " + what, place, std::move(texts)});
+    };
+    std::vector<std::string> opinions, costs, withTeam;
+    for (int opinion = 1; opinion <= 10; ++opinion) opinions.push_back(coachOpinionText(opinion));
+    for (const std::string& team : teams) withTeam.push_back(filled(kContractWithText, team));
+    add("help", kContractHelpPlace, {kContractHelpText});
+    add("headings", kHeadingPlace, {kContractHeading, kCoachHeading});
+    add("contract with", kContractWithPlace, withTeam);
+    add("contract years", kContractYearsPlace, filledAll({kContractYearsText}, ""));
+    add("attitude note", kAttitudeNotePlace, {kAttitudeNoteText});
+    add("choose attitude", kChooseAttitudePlace, {kChooseAttitudeText});
+    for (int row = 0; row < kAttitudeRows; ++row)
+        add("attitude row " + std::to_string(row), attitudeRowPlace(row), {attitudeText(row)});
+    add("opinion", kOpinionPlace, opinions);
+    add("cost heading", kCostHeadingPlace, {kCostHeading});
+    add("gain heading", kGainHeadingPlace, {kGainHeading});
+    for (int row = 0; row < kTalkRows; ++row) {
+        costs.clear();
+        for (int charisma = 0; charisma <= 105; ++charisma)
+            costs.push_back(withNumber(kTalkCostText, talkCost(charisma, row)));
+        add("talk cost " + std::to_string(row), talkCostPlace(row), costs);
+        add("talk name " + std::to_string(row), talkNamePlace(row), {talkName(row)});
+    }
+    add("prestige left", kPrestigeLeftPlace, filledAll({kPrestigeLeftText}, ""));
+    for (int k = 1; k <= 10; ++k)
+        add("opinion number " + std::to_string(k), opinionNumberPlace(k), {std::to_string(k)});
 }
 
 std::vector<FitRow> TextFit::table() {
@@ -303,6 +374,8 @@ std::vector<FitRow> TextFit::table() {
     std::vector<std::string> everyName = players;
     everyName.insert(everyName.end(), names.begin(), names.end());
     addStatisticsRows(rows, teams, everyName);
+    addTrainingRows(rows);
+    addContractRows(rows, teams);
     return rows;
 }
 
