@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "art/regions.h"
 #include "career/new_career.h"
@@ -198,15 +199,20 @@ public:
         const Seen before = last_;
         last_ = look.what;
         if (look.what == Seen::Intro && before != Seen::Intro) {
-            ++shot_, flightLooks_ = 0, resultLooks_ = 0, flightSaved_ = 0;
+            ++shot_, flightLooks_ = 0, resultLooks_ = 0;
+            flight_.clear();
             keep(shown, "intro");
         }
         if (shot_ == 0) return;
-        if (look.what == Seen::Flight && flightLooks_++ % kFlightEvery == 0 && flightSaved_ < kMaxFlight)
-            keep(shown, "flight-" + twoDigits(++flightSaved_));
+        // Kept in memory during the flight: writing a picture takes longer than a frame.
+        if (look.what == Seen::Flight && flightLooks_++ % kFlightEvery == 0 && flight_.size() < kMaxFlight)
+            flight_.push_back(shown);
         if (look.what == Seen::After && (before == Seen::Flight || before == Seen::Placing)) {
-            keep(shown, "landed");
             std::printf("landed %d %d\n", shot_, distance(look));
+            std::fflush(stdout);
+            keep(shown, "landed");
+            for (std::size_t i = 0; i < flight_.size(); ++i) keep(flight_[i], "flight-" + twoDigits(int(i) + 1));
+            flight_.clear();
         }
         const bool result = look.what == Seen::Saved || look.what == Seen::Conceded;
         // The third look of the result: the whole outcome has been drawn by then.
@@ -217,7 +223,8 @@ public:
     }
 
 private:
-    static constexpr int kFlightEvery = 3, kMaxFlight = 30;
+    static constexpr int kFlightEvery = 3;
+    static constexpr std::size_t kMaxFlight = 30;
 
     static std::string twoDigits(int n) {
         char text[16];
@@ -233,7 +240,8 @@ private:
 
     std::string outDir_;
     Seen last_ = Seen::Elsewhere;
-    int shot_ = 0, flightLooks_ = 0, resultLooks_ = 0, flightSaved_ = 0;
+    int shot_ = 0, flightLooks_ = 0, resultLooks_ = 0;
+    std::vector<Image> flight_;
 };
 
 int watch(const std::string& gameDir, unsigned long window, const std::string& outDir, double seconds) {

@@ -55,6 +55,7 @@ class Watcher:
     def __init__(self, checker, game_dir, wid, folder, env):
         self.proc = subprocess.Popen([checker, "watch", game_dir, wid, folder, str(PLAY_SECONDS + 10)],
                                      stdout=subprocess.PIPE, env=env)
+        self.log = open(os.path.join(folder, "watch.log"), "w")  # every look, for a failure's story
         self.pending = b""
         self.look = ("elsewhere", None, None)
         self.events = []
@@ -70,6 +71,7 @@ class Watcher:
         self.pending += chunk
         *lines, self.pending = self.pending.split(b"\n")
         for line in lines:
+            self.log.write(line.decode() + "\n")
             words = line.decode().split()
             if words[0] in ("landed", "result"):
                 self.events.append(words)
@@ -79,6 +81,7 @@ class Watcher:
                 self.looks += 1
 
     def stop(self):
+        self.log.close()
         self.proc.terminate()
         try:
             self.proc.wait(timeout=5)
@@ -105,10 +108,10 @@ class Player:
     def __init__(self, env, wid):
         self.env, self.wid = env, wid
         self.plan = None
+        self.ball_seen = False  # in the shot being played
         self.pointer = None
         self.shots = {}      # shot number -> {"plan", "landed", "outcome"}
-        self.gloves_path = []
-        self.last_click = 0.0
+        self.last_click = time.monotonic()  # NEXT MATCH was just clicked
 
     def move(self, x, y):
         if self.pointer and abs(self.pointer[0] - x) < 2 and abs(self.pointer[1] - y) < 2:
@@ -133,20 +136,21 @@ class Player:
             return
         shot["outcome"] = event[2]
         print(f"shot {event[1]}: tried {shot['plan']}, {shot['outcome']}, distance seen {shot['landed']}")
-        self.plan = None
+        self.plan, self.ball_seen = None, False
         time.sleep(0.3)
         click(self.env, self.wid, *PLACE_AT)  # the click that ends the attack
 
     def act(self, look):
-        what, ball, gloves = look
+        what, ball, _ = look
         now = time.monotonic()
         if what in ("placing", "flight"):
-            if self.plan is None:  # the introduction went by under a speed click
+            if self.plan is None:  # a speed click took the introduction away
                 self.plan = self.wanted()[0]
             if ball:
+                self.ball_seen = True
                 self.move(*steer_target(self.plan, ball))
-            if gloves and what == "flight":
-                self.gloves_path.append(gloves)
+            elif not self.ball_seen:
+                self.move(*PLACE_AT)
         elif what == "intro" and self.plan is None:
             self.start_save()
         elif what == "match" and now - self.last_click > SPEED_CLICK_EVERY:
@@ -188,8 +192,17 @@ def check_shot(checker, game_dir, folder, number, shot):
         raise RuntimeError(f"shot {number}: " + "; ".join(faults))
 
 
+def forget_earlier_shots(artifacts):
+    """The pictures of an earlier run's shots, whose number may differ, would mislead."""
+    if os.path.isdir(artifacts):
+        for name in os.listdir(artifacts):
+            if name.startswith("shot") and name.endswith(".png"):
+                os.remove(os.path.join(artifacts, name))
+
+
 def play_and_check(session, checker):
     env, folder = session.env, session.folder
+    forget_earlier_shots(session.artifacts)
     with open(os.path.join(folder, "prefs"), "wb") as f:
         f.write(prefs_bytes())
     session.launch()
@@ -209,6 +222,7 @@ def play_and_check(session, checker):
             player.act(watcher.look)
     finally:
         watcher.stop()
+        session.kept.append("watch.log")
         session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     print(f"{watcher.looks} looks at the window")
     if player.wanted():
