@@ -4,14 +4,14 @@
 //       reads the game window from the X server every few milliseconds and prints one line a look:
 //       "<ms> <what> <ballX> <ballY> <glovesX> <glovesY>" (centres in window pixels, -1 when not
 //       seen), where <what> is elsewhere, match, intro, placing, flight, after, saved or conceded.
-//       Each shot's pictures go to <outDir> (shot<k>-intro.png, -flight-<n>.png, -landed.png,
-//       -result.png) with an event line each: "landed <k> <distance>" (city-block distance of
-//       the ball's centre from the gloves' in the first look after the flight, -1 when either is
-//       not seen) and "result <k> saved|conceded".
-//   arcade_save_check read <gameDir> <intro.png> <result.png> <distance>
+//       Each shot's pictures go to <outDir>: shot<k>-before.png (the last look at the match before
+//       it), -intro.png, -flight-<n>.png, -landed.png and -result.png, with an event line each for
+//       "landed <k> <distance>" (city-block distance of the ball's centre from the gloves' in the
+//       first look after the flight, -1 when either is not seen) and "result <k> saved|conceded".
+//   arcade_save_check read <gameDir> <before.png> <result.png> <distance>
 //       what the result picture shows: "outcome saved|conceded", "score home|away|none" (the
-//       counter that changed since the introduction) and "accuracy <n> <mean difference>", the
-//       accuracy line matched against the headless game's drawings of the candidates round
+//       counter that changed since the look before the shot) and "accuracy <n> <mean difference>",
+//       the accuracy line matched against the headless game's drawings of the candidates round
 //       100 - distance.
 //
 // Exit 0 when done, 1 when a picture cannot be read, 2 on bad input.
@@ -114,12 +114,6 @@ struct Spot {
     bool seen() const { return x >= 0; }
 };
 
-// The ball is white and grey on a field without either: a pixel much bluer and redder than the
-// panel beneath it. Its centre is the middle of those pixels.
-bool ballPixel(const std::uint8_t* shown, const std::uint8_t* panel) {
-    return shown[2] >= 110 && shown[2] - panel[2] >= 40 && shown[0] - panel[0] >= 30;
-}
-
 // The gloves are lime with golden cuffs, where the panel is not.
 bool glovesPixel(const std::uint8_t* shown, const std::uint8_t* panel) {
     const int r = shown[0], g = shown[1], b = shown[2];
@@ -127,6 +121,16 @@ bool glovesPixel(const std::uint8_t* shown, const std::uint8_t* panel) {
     const bool lime = g >= 140 && g - b >= 90 && r >= 70 && g > r;
     const bool gold = r >= 140 && r - b >= 80 && g >= 110 && r > g;
     return change >= 60 && (lime || gold);
+}
+
+// The ball is white with dark patches over a field of greens and dark blues: where it lies, even
+// faint, a pixel turns bluer and redder than the panel beneath it, the blue at least half as much
+// as the red (a golden cuff turns red and hardly blue), and bluer than anything of the gloves (whose
+// dark blue seams do the same over the panel's dark bands). Seen from the fourth step of the
+// flight on; its centre is the middle of those pixels.
+bool ballPixel(const std::uint8_t* shown, const std::uint8_t* panel) {
+    const int red = shown[0] - panel[0], blue = shown[2] - panel[2];
+    return shown[2] >= 90 && blue >= 25 && red >= 20 && 2 * blue >= red && !glovesPixel(shown, panel);
 }
 
 struct Look {
@@ -198,10 +202,14 @@ public:
     void see(const Look& look, const Image& shown) {
         const Seen before = last_;
         last_ = look.what;
-        if (look.what == Seen::Intro && before != Seen::Intro) {
+        if (look.what == Seen::Elsewhere && before != Seen::Elsewhere) keepAs(shown, "elsewhere.png");
+        if (look.what == Seen::Match) lastMatch_ = shown;
+        // A click during the introduction may start the save before the introduction is seen.
+        if (inShot(look.what) && !inShot(before)) {
             ++shot_, flightLooks_ = 0, resultLooks_ = 0;
             flight_.clear();
-            keep(shown, "intro");
+            if (!lastMatch_.empty()) keep(lastMatch_, "before");
+            if (look.what == Seen::Intro) keep(shown, "intro");
         }
         if (shot_ == 0) return;
         // Kept in memory during the flight: writing a picture takes longer than a frame.
@@ -223,6 +231,8 @@ public:
     }
 
 private:
+    static bool inShot(Seen what) { return what >= Seen::Intro && what <= Seen::After; }
+
     static constexpr int kFlightEvery = 3;
     static constexpr std::size_t kMaxFlight = 30;
 
@@ -233,15 +243,20 @@ private:
     }
 
     void keep(const Image& shown, const std::string& part) const {
-        const std::string path = outDir_ + "/shot" + std::to_string(shot_) + "-" + part + ".png";
+        keepAs(shown, "shot" + std::to_string(shot_) + "-" + part + ".png");
+    }
+
+    void keepAs(const Image& shown, const std::string& name) const {
+        const std::string path = outDir_ + "/" + name;
         if (!sh::writePictureFile(shown, path, sh::ScreenshotFormat::Png))
             std::fprintf(stderr, "arcade_save_check: cannot write %s\n", path.c_str());
     }
 
     std::string outDir_;
-    Seen last_ = Seen::Elsewhere;
+    Seen last_ = Seen::Match;  // so that a first look elsewhere is kept
     int shot_ = 0, flightLooks_ = 0, resultLooks_ = 0;
     std::vector<Image> flight_;
+    Image lastMatch_;
 };
 
 int watch(const std::string& gameDir, unsigned long window, const std::string& outDir, double seconds) {
@@ -312,12 +327,12 @@ const char* changedScore(const Image& before, const Image& after) {
     return home ? "home" : away ? "away" : "none";
 }
 
-int read(const std::string& gameDir, const std::string& introPath, const std::string& resultPath, int measured) {
+int read(const std::string& gameDir, const std::string& beforePath, const std::string& resultPath, int measured) {
     const auto sheet = loadSheet(gameDir);
-    const auto intro = sh::loadPictureFile(introPath);
+    const auto before = sh::loadPictureFile(beforePath);
     const auto result = sh::loadPictureFile(resultPath);
-    if (!sheet || !intro || !result || result->width != kWidth || result->height != kHeight || intro->width != kWidth ||
-        intro->height != kHeight)
+    if (!sheet || !before || !result || result->width != kWidth || result->height != kHeight ||
+        before->width != kWidth || before->height != kHeight)
         return 1;
     const auto outcome = outcomeOf(*sheet, *result);
     if (!outcome) {
@@ -325,7 +340,7 @@ int read(const std::string& gameDir, const std::string& introPath, const std::st
         return 0;
     }
     const bool conceded = *outcome == Seen::Conceded;
-    std::printf("outcome %s\nscore %s\n", kSeenNames[int(*outcome)], changedScore(*intro, *result));
+    std::printf("outcome %s\nscore %s\n", kSeenNames[int(*outcome)], changedScore(*before, *result));
     ResultScreen screen(gameDir);
     if (!screen.open()) return 1;
     constexpr int kSpread = 40;
@@ -343,7 +358,7 @@ int read(const std::string& gameDir, const std::string& introPath, const std::st
 int usage() {
     std::fprintf(stderr,
                  "usage: arcade_save_check watch <gameDir> <windowId> <outDir> <seconds>\n"
-                 "       arcade_save_check read <gameDir> <intro.png> <result.png> <distance>\n");
+                 "       arcade_save_check read <gameDir> <before.png> <result.png> <distance>\n");
     return 2;
 }
 

@@ -11,7 +11,7 @@ and the accuracy line matches the distance between ball and gloves seen when the
 The game seeds its generator from the clock, so the shots come when they come: the save is tried
 first (a goal may end the opponent's attacks), a shot that beats the gloves counts as the conceded
 one, and a match that ends without both is finished and the next one played. The window pictures
-of each shot (introduction, flight, arrival, result) are kept as artifacts.
+of each shot (the match just before, introduction, flight, arrival, result) are kept as artifacts.
 
 Runs in a temporary copy of the game folder with preferences for arcade saves and the tutorial
 seen. Every wait has a deadline. Exit code 77 (skipped) when Xvfb or xdotool is missing."""
@@ -32,7 +32,7 @@ from desktop_match_test import new_career, NEXT_MATCH, FAST_ARROW  # noqa: E402
 
 PLAY_SECONDS = 150      # for the shots, a second match included
 PLACE_AT = (320, 247)   # the pointer while the gloves are placed: they centre on the shots' start area
-STEER_BOX = (125, 150, 475, 335)  # pointer positions that keep the gloves inside the save panel
+STEER_BOX = (130, 155, 470, 330)  # pointer positions that keep the gloves, turned, inside the goal area
 GLOVES_HALF = 20        # the gloves' top-left corner follows the pointer; the picture is 40 pixels square
 SAVE_REACH = 27         # the largest distance of a save, so 73 % is the lowest accuracy of one
 SEEN_SLACK = 8          # how far the distance seen by the helper may be from the one the game used
@@ -94,11 +94,13 @@ def inside_box(x, y):
     return (min(max(x, STEER_BOX[0]), STEER_BOX[2]), min(max(y, STEER_BOX[1]), STEER_BOX[3]))
 
 
-def steer_target(plan, ball):
-    """Onto the ball for a save; for a goal to the corner of the panel farthest from it."""
+def onto(ball):
+    return inside_box(ball[0] - GLOVES_HALF, ball[1] - GLOVES_HALF)
+
+
+def away_from(ball):
+    """The corner of the panel farthest from the ball."""
     bx, by = ball
-    if plan == "saved":
-        return inside_box(bx - GLOVES_HALF, by - GLOVES_HALF)
     middle_x = (STEER_BOX[0] + STEER_BOX[2]) // 2 + GLOVES_HALF
     middle_y = (STEER_BOX[1] + STEER_BOX[3]) // 2 + GLOVES_HALF
     return (STEER_BOX[2] if bx < middle_x else STEER_BOX[0], STEER_BOX[3] if by < middle_y else STEER_BOX[1])
@@ -109,6 +111,7 @@ class Player:
         self.env, self.wid = env, wid
         self.plan = None
         self.ball_seen = False  # in the shot being played
+        self.away = None        # where the gloves go in the shot to be conceded
         self.pointer = None
         self.shots = {}      # shot number -> {"plan", "landed", "outcome"}
         self.last_click = time.monotonic()  # NEXT MATCH was just clicked
@@ -136,7 +139,7 @@ class Player:
             return
         shot["outcome"] = event[2]
         print(f"shot {event[1]}: tried {shot['plan']}, {shot['outcome']}, distance seen {shot['landed']}")
-        self.plan, self.ball_seen = None, False
+        self.plan, self.ball_seen, self.away = None, False, None
         time.sleep(0.3)
         click(self.env, self.wid, *PLACE_AT)  # the click that ends the attack
 
@@ -148,7 +151,11 @@ class Player:
                 self.plan = self.wanted()[0]
             if ball:
                 self.ball_seen = True
-                self.move(*steer_target(self.plan, ball))
+                if self.plan == "saved":
+                    self.move(*onto(ball))
+                elif not self.away:  # a player picks his way out once
+                    self.away = away_from(ball)
+                    self.move(*self.away)
             elif not self.ball_seen:
                 self.move(*PLACE_AT)
         elif what == "intro" and self.plan is None:
@@ -163,7 +170,7 @@ class Player:
 
 
 def read_result(checker, game_dir, folder, number, shot):
-    done = subprocess.run([checker, "read", game_dir, os.path.join(folder, f"shot{number}-intro.png"),
+    done = subprocess.run([checker, "read", game_dir, os.path.join(folder, f"shot{number}-before.png"),
                            os.path.join(folder, f"shot{number}-result.png"), str(max(shot["landed"], 0))],
                           capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
@@ -222,7 +229,7 @@ def play_and_check(session, checker):
             player.act(watcher.look)
     finally:
         watcher.stop()
-        session.kept.append("watch.log")
+        session.kept += ["watch.log", "elsewhere.png"]
         session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     print(f"{watcher.looks} looks at the window")
     if player.wanted():
