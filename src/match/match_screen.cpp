@@ -167,8 +167,8 @@ void drawOutcome(Game& game, const MatchState& m) {
     kit.setTint(0, 0, 0, 1);
     drawInPlace(kit, game.fonts, panelLine(317),
                 formatted(m.lastShotWasGoal ? kPointsLostText : kPointsGainedText, m.prestigeChange));
+    kit.setTint(0, 0, 0, 1);  // every text leaves the tint white
     drawInPlace(kit, game.fonts, panelLine(331), formatted(kActualPointsText, game.world.career.prestigePoints));
-    kit.setTint(1, 1, 1, 1);
     if (m.saveDifficulty >= 75) return;
     const Region first = m.lastShotWasGoal ? regions::X_CAPG0 : regions::X_CAPS0;
     Region strip = first;

@@ -46,29 +46,63 @@ Window topWindowNamed(Display* display, const std::string& title) {
 
 }  // namespace
 
-Image readWindow(const std::string& title, int width, int height) {
-    Display* const display = server();
-    if (!display) return {};
+namespace {
+
+// 24-bit true colour, 32 bits a pixel (Xvfb's depth 24): the rows are read directly; other
+// layouts pixel by pixel.
+Image imageOf(XImage* image, int width, int height) {
+    Image picture(width, height);
+    const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
+                        image->blue_mask == 0xff && image->byte_order == LSBFirst;
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint8_t*>(image->data) + static_cast<long>(y) * image->bytes_per_line;
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* out = picture.pixel(x, y);
+            if (direct) {
+                const std::uint8_t* p = row + 4 * x;  // B, G, R, unused
+                out[0] = p[2], out[1] = p[1], out[2] = p[0];
+            } else {
+                const unsigned long p = XGetPixel(image, x, y);  // 0xRRGGBB
+                out[0] = static_cast<std::uint8_t>(p >> 16), out[1] = static_cast<std::uint8_t>(p >> 8);
+                out[2] = static_cast<std::uint8_t>(p);
+            }
+            out[3] = 255;
+        }
+    }
+    return picture;
+}
+
+Image readPixels(Display* display, Window window, int width, int height) {
     const XErrorHandler previous = XSetErrorHandler(ignoreError);
     Image picture;
-    const Window window = topWindowNamed(display, title);
     XImage* image = window ? XGetImage(display, window, 0, 0, static_cast<unsigned>(width),
                                        static_cast<unsigned>(height), AllPlanes, ZPixmap)
                            : nullptr;
     if (image) {
-        picture = Image(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const unsigned long p = XGetPixel(image, x, y);  // 24-bit true colour: 0xRRGGBB
-                std::uint8_t* out = picture.pixel(x, y);
-                out[0] = static_cast<std::uint8_t>(p >> 16), out[1] = static_cast<std::uint8_t>(p >> 8);
-                out[2] = static_cast<std::uint8_t>(p), out[3] = 255;
-            }
+        picture = imageOf(image, width, height);
         XDestroyImage(image);
     }
     XSync(display, False);
     XSetErrorHandler(previous);
     return picture;
+}
+
+}  // namespace
+
+Image readWindow(const std::string& title, int width, int height) {
+    Display* const display = server();
+    if (!display) return {};
+    const XErrorHandler previous = XSetErrorHandler(ignoreError);  // a window may go while we look
+    const Window window = topWindowNamed(display, title);
+    XSetErrorHandler(previous);
+    return readPixels(display, window, width, height);
+}
+
+Image readWindowById(unsigned long window, int width, int height) {
+    Display* const display = server();
+    if (!display) return {};
+    return readPixels(display, static_cast<Window>(window), width, height);
 }
 
 bool coverWindow(const std::string& title) {

@@ -12,6 +12,8 @@ namespace sh::test {
 // The top-left width x height pixels of the top-level X window of that title; empty when there is
 // no such window.
 Image readWindow(const std::string& title, int width, int height);
+// The same for the X window of that id (as xdotool names it); empty when there is none.
+Image readWindowById(unsigned long window, int width, int height);
 
 // A plain white window laid over the top-level window of that title, taking the keyboard focus
 // from it; false when there is no such window.
