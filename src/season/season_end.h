@@ -3,6 +3,7 @@
 // the world ranking, five offers from other clubs, staying or moving, and the new season.
 
 #include <string>
+#include <vector>
 
 #include "world/rng.h"
 #include "world/world.h"
@@ -60,5 +61,32 @@ bool acceptOffer(World& world, Rng& rng, const SeasonEndState& state, int row);
 // Halves every prestige, clears the season counters and tables, ages the user and draws the new
 // calendars.
 void startNewSeason(World& world, Rng& rng);
+
+// The verdicts on the user's season with their blanks (%s the keeper or his team, %d the rating),
+// for the text-fit table.
+std::vector<std::string> seasonVerdictTemplates();
+
+// The summary page's word on the user's final world rank (0-based).
+const char* rankingVerdict(int worldRank);
+
+// The manager's advice on the offers page, naming the user's team: relegation, then the coach's
+// liking and the club's past; an expired contract overrides them with whether it is renewed.
+std::string managerAdvice(const World& world);
+std::vector<std::string> managerAdviceTemplates();
+
+// The offer row under the pointer on the offers page: rows 42 pixels apart from y 75 inside the
+// offers area (so a little above the panels drawn 44 apart); `row` when the pointer is on none.
+int offerRowAt(int x, int y, int row);
+
+// How many coloured layers mark an offering club's keeper: one, and one more each below world
+// rank 200, 100 and 10 (0-based).
+int keeperBandLayers(int worldRank);
+
+// Selecting offer `row` on the offers page: it becomes the selected row, with its terms.
+void selectOffer(World& world, Rng& rng, SeasonEndState& state, int row);
+
+// The press that leaves the summary page: the offers page opens and the same press selects the
+// row under the pointer, or row 0 when the pointer is on none. Returns the row selected.
+int leaveSummaryPage(World& world, Rng& rng, SeasonEndState& state, int pointerX, int pointerY);
 
 }  // namespace sh
