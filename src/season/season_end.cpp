@@ -65,20 +65,6 @@ const char* verdictTemplate(const World& world, int position) {
     return r <= 6 ? kGoodText : kGreatText;
 }
 
-std::string seasonVerdict(const World& world, int position) {
-    const Career& c = world.career;
-    const std::string keeper = fieldText(c.name, sizeof c.name);
-    const std::string team = teamName(world, c.team);
-    const int r = c.seasonStats[world.saved.seasonIndex].rating;
-    const char* format = verdictTemplate(world, position);
-    char text[512];
-    if (format == kRelegatedWellText)
-        std::snprintf(text, sizeof text, format, team.c_str(), keeper.c_str(), r);
-    else
-        std::snprintf(text, sizeof text, format, keeper.c_str(), r, team.c_str());
-    return text;
-}
-
 // A club that may make an offer, before the fame rule.
 bool mayOffer(const World& world, int t) {
     const Team& team = world.teams[t];
@@ -304,8 +290,18 @@ void startNewSeason(World& world, Rng& rng) {
     add16(c.trainingPoints, 10);
 }
 
-std::vector<std::string> seasonVerdictTemplates() {
-    return {kRelegatedBadlyText, kRelegatedWellText, kPoorTopText, kPoorText, kGoodText, kGreatText};
+std::string seasonVerdict(const World& world, int position) {
+    const Career& c = world.career;
+    const std::string keeper = fieldText(c.name, sizeof c.name);
+    const std::string team = teamName(world, c.team);
+    const int r = c.seasonStats[world.saved.seasonIndex].rating;
+    const char* format = verdictTemplate(world, position);
+    char text[512];
+    if (format == kRelegatedWellText)
+        std::snprintf(text, sizeof text, format, team.c_str(), keeper.c_str(), r);
+    else
+        std::snprintf(text, sizeof text, format, keeper.c_str(), r, team.c_str());
+    return text;
 }
 
 const char* rankingVerdict(int worldRank) {

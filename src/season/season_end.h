@@ -62,9 +62,9 @@ bool acceptOffer(World& world, Rng& rng, const SeasonEndState& state, int row);
 // calendars.
 void startNewSeason(World& world, Rng& rng);
 
-// The verdicts on the user's season with their blanks (%s the keeper or his team, %d the rating),
-// for the text-fit table.
-std::vector<std::string> seasonVerdictTemplates();
+// The verdict on the user's season (closeSeason's), by his rating, the relegation mark and his
+// team's final place `position` (0-based).
+std::string seasonVerdict(const World& world, int position);
 
 // The summary page's word on the user's final world rank (0-based).
 const char* rankingVerdict(int worldRank);

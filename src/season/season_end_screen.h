@@ -4,6 +4,7 @@
 // the office picture; the offers page the five offers, the manager's advice and the terms.
 
 #include <string>
+#include <string_view>
 
 #include "shell/text_place.h"
 #include "world/records.h"
@@ -23,8 +24,12 @@ inline constexpr int kStayButton = 1, kAcceptButton = 2, kOffersPageItemCount = 
 // Summary page: the dark column of the summary background, split where its bars are drawn.
 inline constexpr Region kSummaryColumn = placedArea(regions::O_SUMTEXT, regions::O_SUMBG, 0, 0);
 inline constexpr int kSummaryLeft = 25, kSummaryRight = 330;  // the span the page centres its lines in
-inline constexpr TextPlace kVerdictPlace =
-    wrappedIn({kSummaryColumn.left, kSummaryColumn.top, kSummaryColumn.right, 177}, 30, 320, 68, 1);
+// The verdict above the title bar: 12-pixel lines from y 68, up to nine of them. The widest names
+// make a tenth line; such a verdict is drawn from y 63 without a gap between its lines.
+inline constexpr Region kVerdictFrame{kSummaryColumn.left, kSummaryColumn.top, kSummaryColumn.right, 177};
+inline constexpr TextPlace kVerdictPlace = wrappedIn(kVerdictFrame, 30, 320, 68, 1);
+inline constexpr TextPlace kLongVerdictPlace = wrappedIn(kVerdictFrame, 30, 320, 63, 0);
+inline constexpr int kVerdictLines = 9;
 inline constexpr TextPlace kSummaryTitlePlace = lineBetween({18, 178, 338, 194}, kSummaryLeft, kSummaryRight, 180);
 inline constexpr Region kCaptionStrip{kSummaryColumn.left, 196, kSummaryColumn.right, 215};
 inline constexpr TextPlace kPlayedCaptionPlace = lineBetween(kCaptionStrip, 30, kSummaryRight, 200, Align::Left);
@@ -51,11 +56,13 @@ constexpr int rankingRowTop(int e) { return 349 + kRankingRowStep * e; }
 constexpr TextPlace rankPositionPlace(int e) {
     return lineBetween({20, rankingRowTop(e) + 1, 55, rankingRowTop(e) + 13}, 20, 55, rankingRowTop(e) + 1);
 }
+// The bands are drawn before the texts, so a name's descenders show over the next row's band.
+// The name is cut where the widest prestige begins.
 constexpr TextPlace rankNamePlace(int e) {
-    return lineBetween({57, rankingRowTop(e), 299, rankingRowTop(e) + 14}, 60, 299, rankingRowTop(e) + 1, Align::Left);
+    return lineBetween({57, rankingRowTop(e), 282, rankingRowTop(e) + 16}, 60, 282, rankingRowTop(e) + 1, Align::Left);
 }
 constexpr TextPlace rankPrestigePlace(int e) {
-    return lineBetween({300, rankingRowTop(e) + 1, 335, rankingRowTop(e) + 13}, 300, 330, rankingRowTop(e) + 1,
+    return lineBetween({282, rankingRowTop(e) + 1, 335, rankingRowTop(e) + 13}, 282, 330, rankingRowTop(e) + 1,
                        Align::Right);
 }
 inline constexpr TextPlace kProceedPlace = lineBetween(
@@ -70,7 +77,9 @@ inline constexpr TextPlace kAcceptCaptionPlace =
 inline constexpr TextPlace kSelectedTeamPlace = lineBetween({341, 296, 640, 327}, kOffersLeft, kOffersRight, 305);
 inline constexpr TextPlace kManagerTitlePlace = lineBetween({0, 296, 340, 327}, kSummaryLeft, kSummaryRight, 305);
 inline constexpr TextPlace kYearsLeftPlace = lineBetween({30, 411, 318, 431}, kSummaryLeft, kSummaryRight, 415);
-inline constexpr TextPlace kAdvicePlace = wrappedIn(regions::O_ADVICE, 35, 310, 332, 4);
+// The advice panel is plain down to its border at y 407.
+inline constexpr TextPlace kAdvicePlace =
+    wrappedIn({regions::O_ADVICE.left, regions::O_ADVICE.top, regions::O_ADVICE.right, 407}, 35, 310, 332, 4);
 // Offer row k = 0..4: the club's band with its name and nation, the keeper's band below.
 inline constexpr int kOfferRowStep = 44;
 constexpr int offerRowTop(int k) { return 74 + kOfferRowStep * k; }
@@ -114,6 +123,9 @@ inline constexpr const char* kKeeperRankText = "Rank: %d";
 inline constexpr const char* kPastHistoryText = "Team's Recent Past History";
 inline constexpr const char* kCoachLikesText = "Team's Coach Likes You";
 inline constexpr const char* kDurationText = "Contract Duration: %d Year(s)";
+
+// The place of the season's verdict: the usual one while the verdict has at most nine lines there.
+const TextPlace& verdictPlace(const Fonts& fonts, std::string_view verdict);
 
 // One name or one number into a text ("%s", "%d").
 std::string withName(const char* format, const std::string& name);

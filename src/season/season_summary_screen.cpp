@@ -8,6 +8,7 @@
 #include "shell/quick_help.h"
 #include "shell/screen_state.h"
 #include "shell/text_entry.h"
+#include "shell/text_layout.h"
 
 namespace sh {
 
@@ -59,41 +60,52 @@ std::string keeperName(const World& w, int keeper) {
     return keeper == 0 ? fieldText(w.career.name, sizeof w.career.name) : playerDisplayName(w, keeper);
 }
 
-void drawRankingRow(Game& game, int e, int position, int keeper) {
+void drawRankingBand(Game& game, int e, int keeper) {
     Kit& kit = game.kit;
     const World& w = game.world;
-    const Player& p = w.players[keeper];
-    const bool ours = keeper == 0 || p.team == w.career.team;
+    const bool ours = keeper == 0 || w.players[keeper].team == w.career.team;
     const int top = rankingRowTop(e);
     const float grey = ours ? 0.6f : 0.4f;
     fill(kit, 18, top, 337, top + 13, {grey, grey, grey, 0.9f});
     fill(kit, 20, top + 1, 55, top + 12, {0.8f, 0, 0, 0.5f});
     fill(kit, 300, top + 1, 335, top + 12, {0, 0, 0.8f, 0.5f});
+}
+
+void drawRankingTexts(Game& game, int e, int position, int keeper) {
+    Kit& kit = game.kit;
+    const World& w = game.world;
+    const int prestige = w.players[keeper].prestige;
     drawInPlace(kit, game.fonts, rankPositionPlace(e), std::to_string(position + 1));
     const TextPlace name = rankNamePlace(e);
     drawInPlace(kit, game.fonts, name, fittingStart(game.fonts, name, keeperName(w, keeper)));
-    drawInPlace(kit, game.fonts, rankPrestigePlace(e), p.prestige < 1 ? std::string("0") : std::to_string(p.prestige));
+    drawInPlace(kit, game.fonts, rankPrestigePlace(e), prestige < 1 ? std::string("0") : std::to_string(prestige));
 }
 
-// Five rows after the window's start; rows past the ranking's end stay empty (the window is
-// moved up at the season's close so that none does while the ranking holds five keepers).
+// The keeper in ranking row e = 1..5, or -1 past the ranking's end (the window is moved up at the
+// season's close so that no row is empty while the ranking holds five keepers).
+int keeperInRow(const Game& game, int e) {
+    const World& w = game.world;
+    const int position = game.session.seasonEnd.windowStart + e;
+    if (position < 0 || position >= w.orderCount) return -1;
+    const int keeper = w.orderList[position];
+    return keeper >= 0 && keeper < kPlayerCount ? keeper : -1;
+}
+
+// All five bands before any text, so the descenders of a name stay visible over the next band.
 void drawRanking(Game& game) {
     Kit& kit = game.kit;
-    const World& w = game.world;
-    const int rank = w.career.worldRank;
+    const int rank = game.world.career.worldRank;
     drawInPlace(kit, game.fonts, kRankingVerdictPlace, rankingVerdict(rank));
     drawBar(kit, 322, {0.2f, 0.2f, 0.8f, 1});
     drawInPlace(kit, game.fonts, kRankTitlePlace, withNumber(kRankTitleText, rank + 1));
     drawInPlace(kit, game.fonts, kPosHeaderPlace, kPosHeader);
     drawInPlace(kit, game.fonts, kNameHeaderPlace, kNameHeader);
     drawInPlace(kit, game.fonts, kPrestigeHeaderPlace, kPrestigeHeader);
-    const int start = game.session.seasonEnd.windowStart;
-    for (int e = 1; e <= kRankingRows; ++e) {
-        const int position = start + e;
-        if (position < 0 || position >= w.orderCount) continue;
-        const int keeper = w.orderList[position];
-        if (keeper >= 0 && keeper < kPlayerCount) drawRankingRow(game, e, position, keeper);
-    }
+    for (int e = 1; e <= kRankingRows; ++e)
+        if (const int keeper = keeperInRow(game, e); keeper >= 0) drawRankingBand(game, e, keeper);
+    for (int e = 1; e <= kRankingRows; ++e)
+        if (const int keeper = keeperInRow(game, e); keeper >= 0)
+            drawRankingTexts(game, e, game.session.seasonEnd.windowStart + e, keeper);
 }
 
 }  // namespace
@@ -101,11 +113,19 @@ void drawRanking(Game& game) {
 void drawSeasonSummary(Game& game) {
     Kit& kit = game.kit;
     blitRegion(kit, game.pictures[kOfficePicture].picture, regions::O_SUMBG, 0, 0);
-    drawInPlace(kit, game.fonts, kVerdictPlace, game.shell.messageText);
+    const std::string_view verdict = game.shell.messageText;
+    drawInPlace(kit, game.fonts, verdictPlace(game.fonts, verdict), verdict);
     drawProceedLine(game);
     drawFigures(game);
     drawRanking(game);
     drawQuickHelp(game);
+}
+
+const TextPlace& verdictPlace(const Fonts& fonts, std::string_view verdict) {
+    const TextPlace& usual = kVerdictPlace;
+    const TextBoxLayout lines = layoutTextBox(fontOf(fonts, usual).glyphs, verdict, usual.left, usual.right, usual.y,
+                                              static_cast<int>(usual.align), 0, usual.lineGap);
+    return lines.lines.size() <= kVerdictLines ? usual : kLongVerdictPlace;
 }
 
 }  // namespace sh
