@@ -3,12 +3,15 @@
 // the world ranking, five offers from other clubs, staying or moving, and the new season.
 
 #include <string>
-#include <vector>
 
 #include "world/rng.h"
 #include "world/world.h"
 
 namespace sh {
+
+// A coach above this opinion likes the keeper and renews his expired contract: for 2 years, or for
+// 3 above kRenewThreeOpinion. Staying is refused when he does not.
+inline constexpr int kLikedOpinion = 3, kRenewThreeOpinion = 7;
 
 // State of the season-end screen; not saved.
 struct SeasonEndState {
@@ -61,18 +64,6 @@ bool acceptOffer(World& world, Rng& rng, const SeasonEndState& state, int row);
 // Halves every prestige, clears the season counters and tables, ages the user and draws the new
 // calendars.
 void startNewSeason(World& world, Rng& rng);
-
-// The verdict on the user's season (closeSeason's), by his rating, the relegation mark and his
-// team's final place `position` (0-based).
-std::string seasonVerdict(const World& world, int position);
-
-// The summary page's word on the user's final world rank (0-based).
-const char* rankingVerdict(int worldRank);
-
-// The manager's advice on the offers page, naming the user's team: relegation, then the coach's
-// liking and the club's past; an expired contract overrides them with whether it is renewed.
-std::string managerAdvice(const World& world);
-std::vector<std::string> managerAdviceTemplates();
 
 // The offer row under the pointer on the offers page: rows 42 pixels apart from y 75 inside the
 // offers area (so a little above the panels drawn 44 apart); `row` when the pointer is on none.

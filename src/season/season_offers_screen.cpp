@@ -5,6 +5,7 @@
 
 #include "season/season_end.h"
 #include "season/season_end_screen.h"
+#include "season/season_end_texts.h"
 #include "shell/input.h"
 #include "shell/picture_regions.h"
 #include "shell/quick_help.h"

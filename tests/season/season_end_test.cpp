@@ -6,6 +6,7 @@
 
 #include "season/orderings.h"
 #include "season/season_end.h"
+#include "season/season_end_texts.h"
 #include "support/test_world.h"
 
 namespace sh {

@@ -27,6 +27,7 @@
 #include "season/career_end_screen.h"
 #include "season/season_end.h"
 #include "season/season_end_screen.h"
+#include "season/season_end_texts.h"
 #include "season/statistics_screen.h"
 #include "shell/launcher.h"
 #include "shell/popups.h"
