@@ -5,6 +5,7 @@
 
 #include "season/fixtures.h"
 #include "season/orderings.h"
+#include "season/season_end_texts.h"
 #include "world/int16.h"
 
 namespace sh {
@@ -14,11 +15,6 @@ namespace {
 constexpr int kRelegationByNation[kNationCount] = {3, 3, 3, 3, 4, 3, 0, 0};
 constexpr int kLastOfferNation = 6;  // offers come only from GERMANY .. NETHERLAND
 constexpr int kOfferFameRank = 150;  // keepers ranked above this get offers from bigger clubs
-
-std::string teamName(const World& world, int team) {
-    if (team < 0 || team >= kTeamTableSize) return {};
-    return fieldText(world.teams[team].name, sizeof world.teams[team].name);
-}
 
 int countTeams(const World& world, int nation, bool secondDivision) {
     int n = 0;
@@ -35,50 +31,6 @@ int positionInOrder(const World& world, int team) {
     return -1;
 }
 
-std::string seasonVerdict(const World& world, int position) {
-    const Career& c = world.career;
-    const std::string keeper = fieldText(c.name, sizeof c.name);
-    const std::string team = teamName(world, c.team);
-    const int r = c.seasonStats[world.saved.seasonIndex].rating;
-    char text[512];
-    if (world.saved.relegated && r < 6) {
-        std::snprintf(text, sizeof text,
-                      "That was a season to forget for the goalkeeper %s, who played badly with an average rating "
-                      "of %d and was one of the main reasons why %s was relegated. \nNow all his hopes to continue "
-                      "a brilliant career seems lost, unless another team playing in a famous league want to hire "
-                      "him...",
-                      keeper.c_str(), r, team.c_str());
-    } else if (world.saved.relegated) {
-        std::snprintf(text, sizeof text,
-                      "That was a disappointing relegation for %s, expecially because his goalkeeper %s played a "
-                      "good season with an average rating of %d. \nNow all his hopes to continue a brilliant career "
-                      "seems lost, unless another team playing in a famous league want to hire him... ",
-                      team.c_str(), keeper.c_str(), r);
-    } else if (r < 5 && position < 5) {
-        std::snprintf(text, sizeof text,
-                      "That was a season to forget for the goalkeeper %s, who played poorly with an average rating "
-                      "of %d. \nI still can't believe how his team, %s, managed to do so well in the league!",
-                      keeper.c_str(), r, team.c_str());
-    } else if (r < 5) {
-        std::snprintf(text, sizeof text,
-                      "That was a season to forget for the goalkeeper %s, who played poorly with an average rating "
-                      "of %d. \nHis team, %s, will be probably looking for another goalkeeper for the next season!",
-                      keeper.c_str(), r, team.c_str());
-    } else if (r <= 6) {
-        std::snprintf(text, sizeof text,
-                      "That was a good season for the goalkeeper %s, who played well with an average rating of %d. "
-                      "\nThe coach of %s said that was pleased to have such a good goalkeeper in the team.",
-                      keeper.c_str(), r, team.c_str());
-    } else {
-        std::snprintf(text, sizeof text,
-                      "That was a great season for the goalkeeper %s, who played very well with an average rating "
-                      "of %d. \nThe coach of %s said that was enthusiast to have such a great goalkeeper in the "
-                      "team!",
-                      keeper.c_str(), r, team.c_str());
-    }
-    return text;
-}
-
 // A club that may make an offer, before the fame rule.
 bool mayOffer(const World& world, int t) {
     const Team& team = world.teams[t];
@@ -90,6 +42,9 @@ bool passesFameRule(const World& world, int t) {
     const int own = world.teams[world.career.team].fame;
     return world.career.worldRank < kOfferFameRank ? world.teams[t].fame >= own : world.teams[t].fame <= own;
 }
+
+// The offers page's rows for the pointer: 42 pixels apart from the top of the first panel.
+constexpr int kRowsLeft = 360, kRowsTop = 75, kRowsRight = 610, kRowsBottom = 290, kRowStep = 42;
 
 }  // namespace
 
@@ -196,13 +151,13 @@ void offerTerms(World& world, Rng& rng, SeasonEndState& state, int row) {
 bool stayAllowed(const World& world) {
     const Career& c = world.career;
     const bool expired = c.contractYears() <= 0;
-    return world.saved.relegated != 1 && !(c.coachOpinion < 4 && expired);
+    return world.saved.relegated != 1 && !(c.coachOpinion <= kLikedOpinion && expired);
 }
 
 bool stayWithTeam(World& world, Rng& rng) {
     if (!stayAllowed(world)) return false;
     Career& c = world.career;
-    if (c.contractYears() <= 0) c.contractYears() = c.coachOpinion > 7 ? 3 : 2;
+    if (c.contractYears() <= 0) c.contractYears() = c.coachOpinion > kRenewThreeOpinion ? 3 : 2;
     startNewSeason(world, rng);
     return true;
 }
@@ -258,6 +213,28 @@ void startNewSeason(World& world, Rng& rng) {
     }
     for (int n = 0; n < kNationCount; ++n) buildFixtures(world, n);
     add16(c.trainingPoints, 10);
+}
+
+int offerRowAt(int x, int y, int row) {
+    if (x < kRowsLeft || x > kRowsRight || y < kRowsTop || y > kRowsBottom) return row;
+    const int under = (y - kRowsTop) / kRowStep;
+    return under < kOfferCount ? under : row;
+}
+
+int keeperBandLayers(int worldRank) {
+    return 1 + (worldRank < 200 ? 1 : 0) + (worldRank < 100 ? 1 : 0) + (worldRank < 10 ? 1 : 0);
+}
+
+void selectOffer(World& world, Rng& rng, SeasonEndState& state, int row) {
+    state.selectedRow = static_cast<i16>(row);
+    offerTerms(world, rng, state, row);
+}
+
+int leaveSummaryPage(World& world, Rng& rng, SeasonEndState& state, int pointerX, int pointerY) {
+    openOffersPage(world, state);
+    const int row = offerRowAt(pointerX, pointerY, 0);
+    selectOffer(world, rng, state, row);
+    return row;
 }
 
 }  // namespace sh

@@ -9,6 +9,10 @@
 
 namespace sh {
 
+// A coach above this opinion likes the keeper and renews his expired contract: for 2 years, or for
+// 3 above kRenewThreeOpinion. Staying is refused when he does not.
+inline constexpr int kLikedOpinion = 3, kRenewThreeOpinion = 7;
+
 // State of the season-end screen; not saved.
 struct SeasonEndState {
     i16 page = 0;          // 0 summary page, 1 offers page
@@ -60,5 +64,20 @@ bool acceptOffer(World& world, Rng& rng, const SeasonEndState& state, int row);
 // Halves every prestige, clears the season counters and tables, ages the user and draws the new
 // calendars.
 void startNewSeason(World& world, Rng& rng);
+
+// The offer row under the pointer on the offers page: rows 42 pixels apart from y 75 inside the
+// offers area (so a little above the panels drawn 44 apart); `row` when the pointer is on none.
+int offerRowAt(int x, int y, int row);
+
+// How many coloured layers mark an offering club's keeper: one, and one more each below world
+// rank 200, 100 and 10 (0-based).
+int keeperBandLayers(int worldRank);
+
+// Selecting offer `row` on the offers page: it becomes the selected row, with its terms.
+void selectOffer(World& world, Rng& rng, SeasonEndState& state, int row);
+
+// The press that leaves the summary page: the offers page opens and the same press selects the
+// row under the pointer, or row 0 when the pointer is on none. Returns the row selected.
+int leaveSummaryPage(World& world, Rng& rng, SeasonEndState& state, int pointerX, int pointerY);
 
 }  // namespace sh

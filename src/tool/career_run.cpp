@@ -69,8 +69,7 @@ SeasonEndState& openSeasonEnd(Session& s) {
 }
 
 bool decideSeasonEnd(Session& s, SeasonEndState& state, SeasonEndChoice choice, int row) {
-    state.selectedRow = static_cast<i16>(row);
-    offerTerms(s.world(), s.rng(), state, row);
+    selectOffer(s.world(), s.rng(), state, row);
     const bool done = choice == SeasonEndChoice::Stay ? stayWithTeam(s.world(), s.rng())
                                                       : acceptOffer(s.world(), s.rng(), state, row);
     if (done) s.enterCareerMain();

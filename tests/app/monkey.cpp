@@ -206,8 +206,7 @@ void Monkey::takeDoor(Door door) {
     doing_ = std::string("the monkey's door out of ") + screenName(screen());
     setCrashNote(where());
     ++report_.steps;
-    const int choice = dice_.below(kDoorChoices);
-    if (!watchdog_.watch([&] { return goThroughDoor(game(), door, choice); })) return fail("the door found no way out");
+    if (!watchdog_.watch([&] { return goThroughDoor(game(), door); })) return fail("the door found no way out");
     if (screen() == shown_) return fail("the door did not leave the screen");
     noteScreen(true);
 }

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "season/season_end.h"
 #include "shell/screen_entry.h"
 
 namespace sh::monkey {
@@ -16,29 +15,9 @@ constexpr ScreenLine kScreens[] = {
     {ScreenId::CareerMain, "career main", Door::None},   {ScreenId::Options, "options", Door::Back},
     {ScreenId::Training, "training", Door::None},        {ScreenId::Statistics, "statistics", Door::None},
     {ScreenId::Contract, "contract", Door::None},        {ScreenId::Match, "match", Door::None},
-    {ScreenId::MatchReport, "match report", Door::None}, {ScreenId::SeasonEnd, "season end", Door::SeasonDecided},
+    {ScreenId::MatchReport, "match report", Door::None}, {ScreenId::SeasonEnd, "season end", Door::None},
     {ScreenId::CareerEnd, "career end", Door::None},
 };
-
-// The terms of offer `row` as a click on it shows them, then staying or taking that offer.
-bool decide(Game& game, bool stay, int row) {
-    World& w = game.world;
-    SeasonEndState& state = game.session.seasonEnd;
-    state.selectedRow = static_cast<i16>(row);
-    offerTerms(w, game.rng, state, row);
-    return stay ? stayWithTeam(w, game.rng) : acceptOffer(w, game.rng, state, row);
-}
-
-// Choice 0 stays, 1..5 take offer row 0..4; when that is refused, staying, then offer 0.
-bool decideSeason(Game& game, int choice) {
-    openOffersPage(game.world, game.session.seasonEnd);
-    const bool stay = choice == 0;
-    const int row = stay ? 0 : choice - 1;
-    if (!decide(game, stay, row) && !decide(game, true, 0) && !decide(game, false, 0)) return false;
-    game.shell.popupId = PopupId::NewSeason;
-    goToScreen(game, ScreenId::CareerMain);
-    return true;
-}
 
 // The screen that opened this one; the title when the shell holds none.
 ScreenId backScreen(const Game& game) {
@@ -69,12 +48,11 @@ bool isGameScreen(const Game& game, ScreenId id) {
                  h->quickHelp);
 }
 
-bool goThroughDoor(Game& game, Door door, int choice) {
+bool goThroughDoor(Game& game, Door door) {
     switch (door) {
         case Door::None: return false;
         case Door::Back: goToScreen(game, backScreen(game)); return true;
         case Door::CareerMain: goToScreen(game, ScreenId::CareerMain); return true;
-        case Door::SeasonDecided: return decideSeason(game, choice);
     }
     return false;
 }

@@ -11,10 +11,9 @@
 namespace sh::monkey {
 
 enum class Door {
-    None,           // its own input leads out
-    Back,           // to the screen it was opened from, as its back button will
-    CareerMain,     // to the career main screen, as its back button will
-    SeasonDecided,  // stays or takes an offer, as the tool does, and starts the next season
+    None,        // its own input leads out
+    Back,        // to the screen it was opened from, as its back button will
+    CareerMain,  // to the career main screen, as its back button will
 };
 
 struct ScreenLine {
@@ -34,10 +33,7 @@ const char* screenName(ScreenId id);
 // Whether the game's table has handlers for the screen.
 bool isGameScreen(const Game& game, ScreenId id);
 
-// Leaves the current screen through its door; false when the door found no way out (a season end
-// with neither an offer nor leave to stay). At a season end `choice` 0 stays and 1..5 take an
-// offer row; the other doors ignore it.
-constexpr int kDoorChoices = 1 + kOfferCount;
-bool goThroughDoor(Game& game, Door door, int choice);
+// Leaves the current screen through its door; false for a screen without one.
+bool goThroughDoor(Game& game, Door door);
 
 }  // namespace sh::monkey

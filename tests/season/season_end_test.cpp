@@ -6,6 +6,7 @@
 
 #include "season/orderings.h"
 #include "season/season_end.h"
+#include "season/season_end_texts.h"
 #include "support/test_world.h"
 
 namespace sh {
@@ -292,6 +293,91 @@ TEST(SeasonEnd, AnEmptyOfferRowCannotBeAccepted) {
     EXPECT_FALSE(acceptOffer(*w, rng, state, 1));
     EXPECT_FALSE(acceptOffer(*w, rng, state, 7));
     EXPECT_EQ(w->career.age, age);
+}
+
+TEST(SeasonEnd, RankingVerdictByWorldRank) {
+    const struct {
+        int rank;
+        const char* start;
+    } cases[] = {{0, "You were awarded the title"},
+                 {1, "As of the end of this season you are one of the top 10 "},
+                 {9, "As of the end of this season you are one of the top 10 "},
+                 {10, "As of the end of this season you are one of the top 100 "},
+                 {99, "As of the end of this season you are one of the top 100 "},
+                 {100, "As of the end of this season you are one of the top 300 "},
+                 {299, "As of the end of this season you are one of the top 300 "},
+                 {300, "As of the end of this season you aren't even among"}};
+    for (const auto& c : cases) EXPECT_EQ(std::string(rankingVerdict(c.rank)).rfind(c.start, 0), 0u) << c.rank;
+}
+
+// The advice after the season's close: relegation, then the coach and the club's past (fame
+// above 39); an expired contract overrides them all, relegation included.
+TEST(SeasonEnd, ManagerAdviceByRelegationCoachPastAndContract) {
+    const struct {
+        bool relegated;
+        int opinion, fame, yearsLeft;  // years before closeSeason takes one off
+        const char* start;
+    } cases[] = {
+        {true, 9, 60, 3, "Your current team, Club 1, has been relegated"},
+        {false, 4, 40, 3, "The Coach of Club 1 likes you very much, and this team's past history is very good."},
+        {false, 4, 39, 3, "The Coach of Club 1 likes you very much but"},
+        {false, 3, 40, 3, "The Coach of Club 1 doesn't like you very much, however"},
+        {false, 3, 39, 3, "The Coach of Club 1 doesn't like you very much and"},
+        {false, 3, 60, 1, "Your contract with Club 1 has expired. Unfortunately"},
+        {true, 4, 60, 1, "Your contract with Club 1 has expired. They're willing to renew it for 2 more years."},
+        {false, 7, 60, 1, "Your contract with Club 1 has expired. They're willing to renew it for 2 more years."},
+        {false, 8, 60, 1, "Your contract with Club 1 has expired. They're willing to renew it for 3 more years."},
+    };
+    for (const auto& c : cases) {
+        Rng rng = test::fixedClockRng(6);
+        auto w = makeCareerWorld(rng);
+        test::setFinalTable(*w, c.relegated ? test::kTopClubs - 1 : 4);
+        setFieldText(w->teams[w->career.team].name, sizeof w->teams[w->career.team].name, "Club 1");
+        w->teams[w->career.team].fame = static_cast<i16>(c.fame);
+        w->career.coachOpinion = static_cast<i16>(c.opinion);
+        w->career.contractYears() = static_cast<i16>(c.yearsLeft);
+        close(*w, rng);
+        const std::string advice = managerAdvice(*w);
+        EXPECT_EQ(advice.rfind(c.start, 0), 0u) << advice;
+    }
+}
+
+// Rows 42 pixels apart from y 75 inside 360..610 x 75..290, edges included, so the fifth ends at
+// y 284; the sixth row (285..290) and the outside keep the row there was.
+TEST(SeasonEnd, OfferRowUnderThePointer) {
+    const struct {
+        int x, y, expected;
+    } cases[] = {{360, 75, 0},  {610, 116, 0}, {480, 117, 1}, {480, 245, 4}, {480, 284, 4},
+                 {480, 285, 3}, {359, 150, 3}, {611, 150, 3}, {480, 74, 3},  {480, 291, 3}};
+    for (const auto& c : cases) EXPECT_EQ(offerRowAt(c.x, c.y, 3), c.expected) << c.x << ", " << c.y;
+}
+
+TEST(SeasonEnd, KeeperBandLayersAddUpByRank) {
+    const struct {
+        int rank, layers;
+    } cases[] = {{0, 4}, {9, 4}, {10, 3}, {99, 3}, {100, 2}, {199, 2}, {200, 1}, {480, 1}};
+    for (const auto& c : cases) EXPECT_EQ(keeperBandLayers(c.rank), c.layers) << c.rank;
+}
+
+// The press that leaves the summary page opens the offers and selects the row under it, with
+// that row's terms; off the rows it selects row 0.
+TEST(SeasonEnd, LeavingTheSummarySelectsTheRowUnderThePointer) {
+    const struct { int x, y, row; } cases[] = {{480, 245, 4}, {100, 100, 0}, {480, 300, 0}};
+    for (const auto& c : cases) {
+        Rng rng = test::fixedClockRng(8);
+        auto w = makeCareerWorld(rng);
+        SeasonEndState state;
+        std::string text;
+        closeSeason(*w, rng, state, text);
+        EXPECT_EQ(leaveSummaryPage(*w, rng, state, c.x, c.y), c.row);
+        EXPECT_EQ(state.page, 1);
+        EXPECT_EQ(state.selectedRow, c.row);
+        SeasonEndState expected;
+        Rng scratch;
+        offerTerms(*w, scratch, expected, c.row);
+        EXPECT_EQ(state.offeredYears, expected.offeredYears);
+        EXPECT_EQ(state.offeredOpinion, expected.offeredOpinion);
+    }
 }
 
 }  // namespace

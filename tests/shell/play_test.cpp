@@ -252,8 +252,8 @@ TEST_F(Play, ClicksLeaveTheMatchReportAndTheEndOfTheCareer) {
     goToScreen(game(), ScreenId::CareerEnd);
     clickAt(soon(1), 300, 300, 200);
     runMain(5);
-    EXPECT_EQ(shell().currentScreen, ScreenId::Title) << "at once, button still held";
-    EXPECT_TRUE(h.kit.isLeftButtonDown());
+    EXPECT_EQ(shell().currentScreen, ScreenId::Title);
+    EXPECT_FALSE(h.kit.isLeftButtonDown()) << "the end of the career waits for the release";
     runMain(20);
 
     goToScreen(game(), ScreenId::MatchReport);

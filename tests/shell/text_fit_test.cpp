@@ -26,6 +26,11 @@
 #include "match/match_report.h"
 #include "match/match_screen.h"
 #include "match/saves.h"
+#include "season/career_end.h"
+#include "season/career_end_screen.h"
+#include "season/season_end.h"
+#include "season/season_end_screen.h"
+#include "season/season_end_texts.h"
 #include "season/statistics_screen.h"
 #include "shell/launcher.h"
 #include "shell/popups.h"
@@ -151,6 +156,17 @@ protected:
     std::vector<FitRow> table();
     void addStatisticsRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams,
                            const std::vector<std::string>& people);
+    void addSeasonEndRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams,
+                          const std::vector<std::string>& candidates, const std::vector<std::string>& players,
+                          const std::string& widestName, const std::string& widestTeam);
+    std::vector<std::string> seasonVerdicts(const std::string& keeper, const std::string& team);
+    void addCareerEndRows(std::vector<FitRow>& rows);
+    // The longest start of each text that fits the place, as a screen that cuts names draws it.
+    std::vector<std::string> cutTo(const TextPlace& place, const std::vector<std::string>& texts) {
+        std::vector<std::string> out;
+        for (const std::string& t : texts) out.emplace_back(fittingStart(game.fonts, place, t));
+        return out;
+    }
 
     Region lastInk_{};
     test::GameFolder folder;
@@ -364,6 +380,8 @@ std::vector<FitRow> TextFit::table() {
         {ScreenId::MatchReport, "report: news", kReportTextPlace, filledAll(reportTextTemplates(), widest)},
         {ScreenId::MatchReport, "report: skip", kReportSkipPlace, {kReportSkipText}},
     };
+    addSeasonEndRows(rows, teams, candidates, players, widestOf(names), widestOf(teams));
+    addCareerEndRows(rows);
     for (int r : {0, kStartListRows - 1})
         rows.push_back({ScreenId::Title, "name and club: start list row " + std::to_string(r), clubRowPlace(r), teams});
     // A line-up name is cut to its column, so what is drawn is what fits.
@@ -450,6 +468,105 @@ void TextFit::addStatisticsRows(std::vector<FitRow>& rows, const std::vector<std
     addRows("squad name", kSquadNamePlace, kSquadRowPitch, kSquadSize - 1, cut(kSquadNamePlace));
     for (const TextPlace& cell : kSquadNumberPlaces)
         addRows("squad number", cell, kSquadRowPitch, kSquadSize - 1, seasonal);
+}
+
+// Every verdict on a season for the widest keeper's name at the widest club; the season's rating
+// is kept within 2..10 by the match rules.
+std::vector<std::string> TextFit::seasonVerdicts(const std::string& keeper, const std::string& team) {
+    int widestTeam = 1;
+    for (int t = 1; t < world.teamCount; ++t)
+        if (fieldText(world.teams[t].name, sizeof world.teams[t].name) == team) widestTeam = t;
+    World& w = world;
+    setFieldText(w.career.name, sizeof w.career.name, keeper);
+    w.career.team = static_cast<i16>(widestTeam);
+    std::vector<std::string> out;
+    const struct {
+        bool relegated;
+        int rating, position;
+    } cases[] = {{true, 5, 19}, {true, 10, 19}, {false, 2, 0}, {false, 2, 10}, {false, 6, 10}, {false, 10, 10}};
+    for (const auto& c : cases) {
+        w.saved.relegated = c.relegated ? 1 : 0;
+        w.career.seasonStats[w.saved.seasonIndex].rating = static_cast<i16>(c.rating);
+        out.push_back(seasonVerdict(w, c.position));
+    }
+    return out;
+}
+
+// Both pages of the season end. Ranks and positions run to the ranking's length; figures and
+// contract years are 16-bit counters; names in the ranking and the offer rows are cut to their column.
+void TextFit::addSeasonEndRows(std::vector<FitRow>& rows, const std::vector<std::string>& teams,
+                               const std::vector<std::string>& candidates, const std::vector<std::string>& players,
+                               const std::string& widestName, const std::string& widestTeam) {
+    const std::vector<std::string> counters = {std::to_string(kCounterExtremes.front()),
+                                               std::to_string(kCounterExtremes.back())};
+    const std::string lastRank = std::to_string(kOrderListSize);
+    const std::string positive = std::to_string(kCounterExtremes.back());  // prestige below 1 shows as "0"
+    std::vector<std::string> rankingWords, stayCaptions, selectedTeams;
+    for (int rank : {0, 1, 10, 100, 300}) rankingWords.push_back(rankingVerdict(rank));
+    for (const std::string& t : teams) {
+        stayCaptions.push_back(withName(kMustLeaveText, t));
+        stayCaptions.push_back(withName(kKeepPlayingText, t));
+        selectedTeams.push_back(withName(kSelectedTeamText, t));
+    }
+    std::vector<std::string> figureCaptions(std::begin(kFigureCaptions), std::end(kFigureCaptions));
+    std::vector<std::string> nations;
+    for (const char* n : kNationNames) nations.push_back(n);
+    const auto numbered = [](const char* format, const std::vector<std::string>& values) {
+        std::vector<std::string> out;
+        for (const std::string& v : values) out.push_back(withNumber(format, std::stoi(v)));
+        return out;
+    };
+    const int lastRow = kRankingWindowRows, lastOffer = kOfferCount - 1;
+    const std::vector<FitRow> more = {
+
+        {ScreenId::SeasonEnd, "season end: proceed", kProceedPlace, {kProceedText}},
+        {ScreenId::SeasonEnd, "season end: summary title", kSummaryTitlePlace, {kSummaryTitleText}},
+        {ScreenId::SeasonEnd, "season end: played caption", kPlayedCaptionPlace, {kPlayedCaption}},
+        {ScreenId::SeasonEnd, "season end: figure captions", captionPlace(3), figureCaptions},
+        {ScreenId::SeasonEnd, "season end: first figure", figurePlace(0), counters},
+        {ScreenId::SeasonEnd, "season end: last figure", figurePlace(kFigureCells - 1), counters},
+        {ScreenId::SeasonEnd, "season end: ranking verdict", kRankingVerdictPlace, rankingWords},
+        {ScreenId::SeasonEnd, "season end: rank title", kRankTitlePlace, numbered(kRankTitleText, {lastRank})},
+        {ScreenId::SeasonEnd, "season end: position header", kPosHeaderPlace, {kPosHeader}},
+        {ScreenId::SeasonEnd, "season end: name header", kNameHeaderPlace, {kNameHeader}},
+        {ScreenId::SeasonEnd, "season end: prestige header", kPrestigeHeaderPlace, {kPrestigeHeader}},
+        {ScreenId::SeasonEnd, "season end: ranking position", rankPositionPlace(lastRow), {lastRank}},
+        {ScreenId::SeasonEnd, "season end: ranking name", rankNamePlace(lastRow),
+         cutTo(rankNamePlace(lastRow), candidates)},
+        {ScreenId::SeasonEnd, "season end: ranking prestige", rankPrestigePlace(lastRow), {"0", positive}},
+        {ScreenId::SeasonEnd, "offers: stay button", kStayCaptionPlace, stayCaptions},
+        {ScreenId::SeasonEnd, "offers: accept button", kAcceptCaptionPlace, {kAcceptText}},
+        {ScreenId::SeasonEnd, "offers: selected team", kSelectedTeamPlace, selectedTeams},
+        {ScreenId::SeasonEnd, "offers: manager title", kManagerTitlePlace, {kManagerTitleText}},
+        {ScreenId::SeasonEnd, "offers: years left", kYearsLeftPlace, numbered(kYearsLeftText, counters)},
+        {ScreenId::SeasonEnd, "offers: advice", kAdvicePlace, filledAll(managerAdviceTemplates(), widestTeam)},
+        {ScreenId::SeasonEnd, "offers: club", clubNamePlace(lastOffer), cutTo(clubNamePlace(lastOffer), teams)},
+        {ScreenId::SeasonEnd, "offers: nation", clubNationPlace(lastOffer), nations},
+        {ScreenId::SeasonEnd, "offers: keeper", keeperNamePlace(lastOffer), cutTo(keeperNamePlace(lastOffer), players)},
+        {ScreenId::SeasonEnd, "offers: keeper rank", keeperRankPlace(lastOffer), numbered(kKeeperRankText, {lastRank})},
+        {ScreenId::SeasonEnd, "offers: past history", kPastHistoryPlace, {kPastHistoryText}},
+        {ScreenId::SeasonEnd, "offers: coach likes", kCoachLikesPlace, {kCoachLikesText}},
+        {ScreenId::SeasonEnd, "offers: contract duration", kDurationPlace, numbered(kDurationText, counters)},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    // Each verdict in the place the screen gives it.
+    for (const std::string& verdict : seasonVerdicts(widestName, widestTeam))
+        rows.push_back({ScreenId::SeasonEnd, "season end: verdict", verdictPlace(game.fonts, verdict), {verdict}});
+}
+
+// The career's verdict for each band of top-ten seasons, the years at their largest, the great
+// career's verdict naming each club.
+void TextFit::addCareerEndRows(std::vector<FitRow>& rows) {
+    std::vector<std::string> verdicts;
+    world.career.age = kOldestAge;
+    for (int t = 1; t < world.teamCount; ++t) {
+        world.career.team = static_cast<i16>(t);
+        for (int topTen : {0, 3, 6, 10}) {
+            world.career.topTenSeasons = static_cast<i16>(topTen);
+            verdicts.push_back(careerEndVerdict(world));
+        }
+    }
+    rows.push_back({ScreenId::CareerEnd, "career end: verdict", kCareerVerdictPlace, verdicts});
 }
 
 TEST_F(TextFit, EveryTextOfEveryScreenLiesInsideItsFrame) {

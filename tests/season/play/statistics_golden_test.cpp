@@ -2,6 +2,7 @@
 // fonts and world data after five league days and three past seasons of the keeper's own.
 
 #include "statistics_play.h"
+#include "season_goldens.h"
 #include "support/golden_images.h"
 
 namespace sh {
@@ -24,8 +25,7 @@ protected:
     const test::GoldenImages golden{
         SH_GOLDEN_DIR,
         SH_ARTIFACT_DIR,
-        {"gfx/select.jpg", "gfx/main.jpg", "gfx/main2.jpg", "gfx/fonts.png", "gfx/font.png", "gfx/pointer2.png",
-         "gfx/Pointer_s.tga", "data/GUI2a", "data/GUI2b", "data/teams.ini"}};
+        test::kSeasonGoldenInputs};
 };
 
 TEST_F(StatisticsGolden, EveryPage) {
