@@ -4,6 +4,9 @@
 
 #include "world/options_screen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "shell/input.h"
 #include "shell/notices.h"
 #include "shell/picture_regions.h"
@@ -21,6 +24,7 @@ constexpr int kEasy = 8, kMedium = 9, kHard = 10, kMusicDown = 11, kMusicUp = 12
 constexpr int kItemCount = 15;
 constexpr float kFaded = 0.3f;
 constexpr std::uint32_t kBlinkMs = 500;
+constexpr std::size_t kSlotLabelLines = 2;
 
 // The volume bars: red, 6 pixels high, growing from x 495 by one pixel per 1.33 of volume.
 constexpr int kBarLeft = 495, kBarHeight = 6, kMusicBarTop = 240, kEffectsBarTop = 280;
@@ -48,15 +52,20 @@ void setOptionsItems(Layout& layout) {
     setRegionItem(layout, kEffectsUp, M_SFXUP, 586, 269, 1, 1, kMainSheet);
 }
 
-void readSlotLabels(Game& game, OptionsState& state) {
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        state.slotLabels[slot] = slotListLabel(inspectSlotFile(game.folders.user, slot));
+void showSlotLabel(Game& game, OptionsState& state, int slot, std::string label) {
+    state.shownLabels[slot] = fittedSlotLabel(game.fonts, label);
+    state.slotLabels[slot] = std::move(label);
+}
+
+// What the slot's file holds now.
+void readSlotLabel(Game& game, OptionsState& state, int slot) {
+    showSlotLabel(game, state, slot, slotListLabel(inspectSlotFile(game.folders.user, slot)));
 }
 
 void enterOptions(Game& game) {
     setOptionsItems(game.shell.layout);
     OptionsState& state = game.states.reset<OptionsState>();
-    readSlotLabels(game, state);
+    for (int slot = 0; slot < kSlotCount; ++slot) readSlotLabel(game, state, slot);
     state.labelTime = game.calendar();
 }
 
@@ -88,7 +97,7 @@ void drawSlotRows(Game& game, const OptionsState& state) {
         const float top = static_cast<float>(kSlotRowTop + kSlotRowHeight * row);
         if (row > 0) kit.drawLine(kSlotRowLeft, top, kSlotRowRight, top, 0.5f, 0.5f, 0.5f, 1);
         kit.setTint(1, 1, row == state.hoverSlot ? 0 : 1, 1);
-        drawInPlace(kit, game.fonts, slotLabelPlace(row), state.slotLabels[row]);
+        drawInPlace(kit, game.fonts, slotLabelPlace(row), state.shownLabels[row]);
     }
     kit.setTint(1, 1, 1, 1);
 }
@@ -139,7 +148,7 @@ void loadChosenSlot(Game& game, OptionsState& state) {
         return;
     }
     if (result.status == SlotLoad::Refused) tellProblem(game, slotFileName(game, slot) + ": " + result.reason + ".");
-    state.slotLabels[slot] = slotListLabel(inspectSlotFile(game.folders.user, slot));
+    readSlotLabel(game, state, slot);
 }
 
 void saveChosenSlot(Game& game, OptionsState& state) {
@@ -150,12 +159,12 @@ void saveChosenSlot(Game& game, OptionsState& state) {
     setFieldText(career.slotLabel, sizeof career.slotLabel, label);
     std::string whyNot;
     if (saveSlot(game.world, game.folders.user, slot, true, &whyNot)) {
-        state.slotLabels[slot] = label;
+        showSlotLabel(game, state, slot, label);
         game.shell.popupId = PopupId::GameSaved;
         return;
     }
     tellProblem(game, slotFileName(game, slot) + " could not be written: " + whyNot + ".");
-    state.slotLabels[slot] = slotListLabel(inspectSlotFile(game.folders.user, slot));
+    readSlotLabel(game, state, slot);
 }
 
 void deleteChosenSlot(Game& game, OptionsState& state) {
@@ -163,7 +172,7 @@ void deleteChosenSlot(Game& game, OptionsState& state) {
     std::string whyNot;
     if (!deleteSlot(game.folders.user, slot, &whyNot))
         tellProblem(game, slotFileName(game, slot) + " could not be deleted: " + whyNot + ".");
-    state.slotLabels[slot] = slotListLabel(inspectSlotFile(game.folders.user, slot));
+    readSlotLabel(game, state, slot);
 }
 
 void changeVolume(Game& game, std::int16_t& volume, int by) {
@@ -254,6 +263,28 @@ const bool registered = registerScreen(ScreenId::Options, {.draw = drawOptions,
                                                            .quickHelp = optionsQuickHelp});
 
 }  // namespace
+
+std::string fittedSlotLabel(const Fonts& fonts, std::string_view text) {
+    const std::string mark = std::string(" ") + kDamagedMark;
+    const bool damaged = text.ends_with(mark);
+    if (damaged) text.remove_suffix(mark.size());
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; lines.size() < kSlotLabelLines && start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    while (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // the line feed a label ends in
+    TextPlace span = lineBetween(slotLabelPlace(0).frame, kSlotLabelLeft, kSlotLabelRight, 0);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        if (last && damaged) span.right -= std::max(0, textWidth(fonts.small, mark));
+        if (i > 0) out += '\n';
+        out += fittingStart(fonts, span, lines[i]);
+    }
+    return damaged ? out + mark : out;
+}
 
 int slotRowAt(int x, int y) {
     if (x < kPickLeft || x > kPickRight || y < kPickTop || y > kPickBottom) return -1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "shell/text_place.h"
 #include "world/records.h"
@@ -30,13 +31,18 @@ constexpr TextPlace slotLabelPlace(int row) {
 // The row under the pointer, -1 for none.
 int slotRowAt(int x, int y);
 
+// A slot's text as its row shows it: its first two lines, each cut to the row's width, so that
+// no label runs into the next row; a " (damaged)" at its end stays whole.
+std::string fittedSlotLabel(const Fonts& fonts, std::string_view text);
+
 // The options screen's own values, reset on every entry.
 struct OptionsState {
-    i16 selectedSlot = -1;  // -1: no save slot selected
-    i16 hoverSlot = -1;     // the row under the pointer, -1: none
-    std::array<std::string, kSlotCount> slotLabels;
-    std::tm labelTime{};   // when the screen was entered: the time a save's label shows
-    bool blinkOn = false;  // the selected row's box, switched every 500 ms
+    i16 selectedSlot = -1;                            // -1: no save slot selected
+    i16 hoverSlot = -1;                               // the row under the pointer, -1: none
+    std::array<std::string, kSlotCount> slotLabels;   // what each slot holds (slotListLabel)
+    std::array<std::string, kSlotCount> shownLabels;  // the same fitted to the rows
+    std::tm labelTime{};                              // when the screen was entered: the time a save's label shows
+    bool blinkOn = false;                             // the selected row's box, switched every 500 ms
     std::uint32_t blinkStamp = 0;
 };
 

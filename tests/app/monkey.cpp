@@ -84,7 +84,7 @@ private:
     long sinceRoundTrip_ = 0;
     std::deque<HabitStep> habit_;
     ScreenId habitScreen_ = ScreenId::None;  // the screen the habit under way belongs to
-    std::optional<WayOutSearch> search_;  // under way once random gestures stayed too long on a screen
+    std::optional<WayOutSearch> search_;     // under way once random gestures stayed too long on a screen
 };
 
 std::string Monkey::where() const {
@@ -107,6 +107,8 @@ void Monkey::startGame() {
             fail("screen " + std::to_string(screenIndex(id)) +
                  " has no line in the monkey's table (monkey_screens.cpp)");
     const std::string dir = folder_.path();
+    // The options screen saves, deletes and overwrites slots: only ever in the monkey's own folder.
+    if (game().folders.user != dir) return fail("the game keeps its saves outside the monkey's folder");
     watchdog_.watch([&] { startUp(game(), [&dir](World& w) { loadWorldData(w, dir); }); });
     if (!watchdog_.watch([&] { return openLauncher(game()); })) return fail("the start-up window did not open");
     start_->phase = Phase::Launcher;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr ScreenLine kScreens[] = {
     {ScreenId::Launcher, "launcher", Door::None},        {ScreenId::Title, "title", Door::None},
-    {ScreenId::CareerMain, "career main", Door::None},   {ScreenId::Options, "options", Door::Back},
+    {ScreenId::CareerMain, "career main", Door::None},   {ScreenId::Options, "options", Door::None},
     {ScreenId::Training, "training", Door::CareerMain},  {ScreenId::Statistics, "statistics", Door::CareerMain},
     {ScreenId::Contract, "contract", Door::CareerMain},  {ScreenId::Match, "match", Door::None},
     {ScreenId::MatchReport, "match report", Door::None}, {ScreenId::SeasonEnd, "season end", Door::SeasonDecided},
