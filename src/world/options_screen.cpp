@@ -279,9 +279,13 @@ std::string fittedSlotLabel(const Fonts& fonts, std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
-        if (last && damaged) span.right -= std::max(0, textWidth(fonts.small, mark));
+        std::string_view line = lines[i];
+        if (last && damaged) {  // the mark takes the room of the line's leading blank
+            span.right -= std::max(0, textWidth(fonts.small, mark));
+            while (line.starts_with(' ')) line.remove_prefix(1);
+        }
         if (i > 0) out += '\n';
-        out += fittingStart(fonts, span, lines[i]);
+        out += fittingStart(fonts, span, line);
     }
     return damaged ? out + mark : out;
 }

@@ -43,6 +43,13 @@ bool onTitleMenu(const Game& game) {
            game.state<TitleState>().page == TitlePage::Menu;
 }
 
+bool endsTheGame(const Game& game, int item) {
+    constexpr int kTitleQuit = 3, kOptionsExit = 5;
+    if (game.shell.popupId != PopupId::None) return false;  // the click only closes the window
+    return (onTitleMenu(game) && item == kTitleQuit) ||
+           (game.shell.currentScreen == ScreenId::Options && item == kOptionsExit);
+}
+
 std::deque<HabitStep> newCareerOnPurpose(Dice& dice) {
     std::deque<HabitStep> steps = {clickItem(kNewCareerItem)};
     const int first = dice.below(kSkillCount);

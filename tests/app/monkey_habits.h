@@ -25,6 +25,10 @@ struct HabitStep {
 // Whether the game shows the page a new career starts from.
 bool onTitleMenu(const Game& game);
 
+// Whether a click on `item` of the screen shown ends the game: the title menu's QUIT and the
+// options screen's EXIT.
+bool endsTheGame(const Game& game, int item);
+
 // The steps of a new career made on purpose, from the title menu to the career main screen.
 std::deque<HabitStep> newCareerOnPurpose(Dice& dice);
 

@@ -154,7 +154,7 @@ protected:
     // as a damaged file shows it, on the widest date; each fitted to the row as the screen does.
     std::vector<std::string> slotLabels(const std::vector<std::string>& names, const std::string& widestTeam) {
         std::tm widestDate{};
-        widestDate.tm_wday = 3, widestDate.tm_mon = 1, widestDate.tm_mday = 28;  // "Wed Feb 28"
+        widestDate.tm_wday = 3, widestDate.tm_mon = 7, widestDate.tm_mday = 28;  // "Wed Aug 28"
         widestDate.tm_hour = 20, widestDate.tm_min = 58, widestDate.tm_sec = 58, widestDate.tm_year = 8000;
         std::vector<std::string> out = {kEmptySlotLabel, kDamagedSlotLabel};
         const auto add = [&](const std::string& name, int team) {
