@@ -29,6 +29,7 @@ constexpr int kRoundTripEvery = 50;                    // events between save-im
 constexpr int kFewestDaysLeft = 0, kMostDaysLeft = 2;  // days a skip leaves of the season
 constexpr int kShortestStay = 1, kLongestStay = 6;     // events spent on a screen before its door
 constexpr int kHabitPerMille = 30;                     // a new career on purpose, per event on the title menu
+constexpr int kLeaveOptionsPerMille = 150;             // back out of the options screen, per event there
 
 enum class Phase { Launcher, Main, Over };
 
@@ -151,6 +152,9 @@ std::optional<Gesture> Monkey::nextGesture() {
     if (habit_.empty() && playing && onTitleMenu(game()) && dice_.chance(kHabitPerMille)) {
         habit_ = newCareerOnPurpose(dice_);
         habitScreen_ = ScreenId::Title;
+    } else if (habit_.empty() && playing && onOptions(game()) && dice_.chance(kLeaveOptionsPerMille)) {
+        habit_ = leaveOptionsOnPurpose();
+        habitScreen_ = ScreenId::Options;
     } else if (habit_.empty() && playing && onMatch(game()) && dice_.chance(kHabitPerMille)) {
         habit_ = finishMatchOnPurpose();
         habitScreen_ = ScreenId::Match;

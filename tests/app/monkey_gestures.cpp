@@ -109,12 +109,13 @@ int itemAt(const Game& game, int x, int y) {
     return layout.hoveredItem;
 }
 
-// Like the close box, a button that quits ends the career with it: a point on one is aimed again
-// but now and then, so careers can reach their end and the buttons are still pressed.
+// Like the close box, a button that quits (or loads another career) ends the career under way: a
+// point on one is aimed again but now and then, so careers can reach their end and the buttons
+// are still pressed.
 void aim(Dice& dice, const Game& game, Gesture& g) {
     aimOnce(dice, game, g);
-    for (int again = 0; again < kQuitReaims && endsTheGame(game, itemAt(game, g.x, g.y)) && !dice.chance(kQuitPerMille);
-         ++again)
+    for (int again = 0;
+         again < kQuitReaims && endsTheCareer(game, itemAt(game, g.x, g.y)) && !dice.chance(kQuitPerMille); ++again)
         aimOnce(dice, game, g);
 }
 

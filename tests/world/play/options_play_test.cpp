@@ -215,7 +215,9 @@ TEST_F(Options, MarksToggleAndFullScreenIsSwitchedAtOnce) {
     EXPECT_FALSE(kit.isFullScreen());
 
     const int arcade = shell().prefs.arcadeMode;
+    kit.clearSoundLog();
     clickItem(kArcade);
+    EXPECT_EQ(soundsPlayed("snd/click.ogg"), 1) << "each press clicks";
     EXPECT_EQ(shell().prefs.arcadeMode, 1 - arcade);
     for (int item = kEasy; item <= kHard; ++item) {
         clickItem(item);
