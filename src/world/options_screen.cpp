@@ -292,7 +292,8 @@ std::string fittedSlotLabel(const Fonts& fonts, std::string_view text) {
 
 int slotRowAt(int x, int y) {
     if (x < kPickLeft || x > kPickRight || y < kPickTop || y > kPickBottom) return -1;
-    return (y - 9) / kSlotRowHeight - 2;
+    // A row answers from two pixels above its top: row r for y 77 + 34r .. 110 + 34r.
+    return (y - (kSlotRowTop - 2)) / kSlotRowHeight;
 }
 
 }  // namespace sh
