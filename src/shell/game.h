@@ -3,6 +3,8 @@
 // random generator, the career session, the shell's state and its pictures, fonts and sounds,
 // and each screen's own UI state.
 
+#include <ctime>
+
 #include "career/career_session.h"
 #include "engine/kit.h"
 #include "shell/font.h"
@@ -16,6 +18,16 @@
 #include "world/world.h"
 
 namespace sh {
+
+// The local calendar time where a screen notes the date (the options screen's save labels).
+using CalendarClock = std::tm (*)();
+
+inline std::tm localCalendarTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
 
 struct Game {
     Game(Kit& k, World& w, Rng& r)
@@ -34,6 +46,7 @@ struct Game {
     ScreenTable screens;
     CareerSession session;  // the running career's values that are not saved
     ScreenStates states;
+    CalendarClock calendar = localCalendarTime;  // tests pin it
 
     void play(Effect e) const { sounds.play(e); }
     template <class T>

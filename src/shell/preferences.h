@@ -29,6 +29,13 @@ static_assert(offsetof(Preferences, tutorialSeen) == 8 && offsetof(Preferences, 
 static_assert(offsetof(Preferences, reserved12) == 12);
 
 constexpr int kMaxVolume = 120;
+constexpr int kVolumeStep = 10;
+
+// A volume moved by `by`, kept within 0..kMaxVolume.
+constexpr std::int16_t stepVolume(int volume, int by) {
+    const int v = volume + by;
+    return static_cast<std::int16_t>(v < 0 ? 0 : (v > kMaxVolume ? kMaxVolume : v));
+}
 
 // Reads the file over `prefs` (which holds the start values): a missing file leaves them all,
 // a short one only the bytes it lacks. A file that is longer than 60 bytes or no regular file is

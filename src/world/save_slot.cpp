@@ -245,7 +245,7 @@ void encodeSlot(const World& world, std::vector<unsigned char>& bytes) {
     for (i16 t : v.trainingState) out.word(t);
 }
 
-bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress) {
+bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress, std::string* whyNot) {
     if (!gameInProgress || !validSlot(slot)) return false;
     const fs::path dir = fs::path(gameDir) / "save";
     std::error_code ec;
@@ -254,8 +254,10 @@ bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gam
     const std::string path = slotPath(gameDir, slot);
     const std::vector<unsigned char> bytes = encodeSlot(world);
     const DurableWrite written = writeFileDurably(path, bytes.data(), bytes.size());
-    if (!written.written)
+    if (!written.written) {
         std::fprintf(stderr, "save slot %d: could not write %s: %s\n", slot, path.c_str(), written.reason.c_str());
+        if (whyNot) *whyNot = written.reason;
+    }
     return written.written;
 }
 
@@ -273,29 +275,53 @@ SlotImage& scratchImage() {
     return *image;
 }
 
-SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size) {
+namespace {
+
+// Decodes the bytes into the scratch image; the reason they are refused, or empty.
+std::string decodeAndCheck(const unsigned char* bytes, std::size_t size) {
     if (size != kSlotFileSize)
-        return {SlotLoad::Refused,
-                "the file has " + std::to_string(size) + " bytes instead of " + std::to_string(kSlotFileSize)};
-    SlotImage& img = scratchImage();
-    decode(bytes, img);
-    std::string reason = findRefusal(img);
+        return "the file has " + std::to_string(size) + " bytes instead of " + std::to_string(kSlotFileSize);
+    decode(bytes, scratchImage());
+    return findRefusal(scratchImage());
+}
+
+// Reads the slot's file and hands its bytes to `use`; a file that cannot be read is Missing or
+// Refused without it.
+template <class Use>
+SlotLoadResult withSlotBytes(const std::string& gameDir, int slot, Use use) {
+    if (!validSlot(slot)) return {SlotLoad::Missing, {}};
+    const FileRead read = readFileBounded(slotPath(gameDir, slot), kSlotFileSize);
+    if (read.missing) return {SlotLoad::Missing, {}};
+    if (!read.ok()) return {SlotLoad::Refused, "the file " + read.refusal};
+    return use(read.bytes.data(), read.bytes.size());
+}
+
+}  // namespace
+
+SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size) {
+    std::string reason = decodeAndCheck(bytes, size);
     if (!reason.empty()) return {SlotLoad::Refused, std::move(reason)};
+    SlotImage& img = scratchImage();
     repairSuspensions(img);
     commit(img, world);
     return {SlotLoad::Loaded, {}};
 }
 
 SlotLoadResult loadSlot(World& world, const std::string& gameDir, int slot) {
-    if (!validSlot(slot)) return {SlotLoad::Missing, {}};
-    const std::string path = slotPath(gameDir, slot);
-    const FileRead read = readFileBounded(path, kSlotFileSize);
-    if (read.missing) return {SlotLoad::Missing, {}};
-    SlotLoadResult result = read.ok() ? loadSlotFromBytes(world, read.bytes.data(), read.bytes.size())
-                                      : SlotLoadResult{SlotLoad::Refused, "the file " + read.refusal};
+    SlotLoadResult result = withSlotBytes(gameDir, slot, [&world](const unsigned char* bytes, std::size_t size) {
+        return loadSlotFromBytes(world, bytes, size);
+    });
     if (result.status == SlotLoad::Refused)
-        std::fprintf(stderr, "save slot %d (%s) not loaded: %s\n", slot, path.c_str(), result.reason.c_str());
+        std::fprintf(stderr, "save slot %d (%s) not loaded: %s\n", slot, slotPath(gameDir, slot).c_str(),
+                     result.reason.c_str());
     return result;
+}
+
+SlotLoadResult checkSlot(const std::string& gameDir, int slot) {
+    return withSlotBytes(gameDir, slot, [](const unsigned char* bytes, std::size_t size) {
+        std::string reason = decodeAndCheck(bytes, size);
+        return reason.empty() ? SlotLoadResult{SlotLoad::Loaded, {}} : SlotLoadResult{SlotLoad::Refused, reason};
+    });
 }
 
 std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot) {
@@ -312,11 +338,18 @@ std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot) {
     return label;
 }
 
-bool deleteSlot(const std::string& gameDir, int slot) {
+std::string slotBackupPath(const std::string& gameDir, int slot) { return slotPath(gameDir, slot) + ".bak"; }
+
+bool deleteSlot(const std::string& gameDir, int slot, std::string* whyNot) {
     if (!validSlot(slot)) return false;
+    const std::string path = slotPath(gameDir, slot);
     std::error_code ec;
-    fs::remove(slotPath(gameDir, slot), ec);
-    return !ec && !fs::exists(slotPath(gameDir, slot), ec);
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;  // nothing left to delete
+    fs::rename(path, slotBackupPath(gameDir, slot), ec);
+    if (!ec) return true;
+    std::fprintf(stderr, "save slot %d: could not move %s aside: %s\n", slot, path.c_str(), ec.message().c_str());
+    if (whyNot) *whyNot = ec.message();
+    return false;
 }
 
 }  // namespace sh

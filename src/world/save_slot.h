@@ -39,7 +39,9 @@ void encodeSlot(const World& world, std::vector<unsigned char>& bytes);
 
 // Writes the slot. Does nothing and returns false when no game is in progress, the slot number is
 // not 0..9 or the file cannot be written; the previous contents of the slot survive any failure.
-bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress);
+// Why a write failed is printed on stderr and, when `whyNot` is given, kept there.
+bool saveSlot(const World& world, const std::string& gameDir, int slot, bool gameInProgress,
+              std::string* whyNot = nullptr);
 
 // Reads a slot into the world. A slot that is missing, no regular file, of the wrong size (told
 // before it is read) or holds references outside the tables leaves the world untouched; a
@@ -49,6 +51,10 @@ SlotLoadResult loadSlot(World& world, const std::string& gameDir, int slot);
 // The same from bytes already in memory (the file reader and the fuzzer use it). Prints nothing.
 SlotLoadResult loadSlotFromBytes(World& world, const unsigned char* bytes, std::size_t size);
 
+// What loadSlot would do with the slot, without touching any world: Loaded for a slot it would
+// load, Missing, or Refused with the reason. Prints nothing.
+SlotLoadResult checkSlot(const std::string& gameDir, int slot);
+
 // The label stored in a slot (at most 254 characters), read from the slot's first 632 bytes;
 // nothing when the slot is missing or no regular file.
 std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot);
@@ -57,7 +63,12 @@ std::optional<std::string> readSlotLabel(const std::string& gameDir, int slot);
 // line on standard error for each; the slots themselves are untouched.
 void removeInterruptedSaves(const std::string& gameDir);
 
-// Removes the slot's file; true when no file is left.
-bool deleteSlot(const std::string& gameDir, int slot);
+// "<gameDir>/save/slot<n>.bak": where a deleted slot goes.
+std::string slotBackupPath(const std::string& gameDir, int slot);
+
+// Deletes the slot by renaming its file to slot<n>.bak (replacing an older one), so a misclick
+// can be undone by hand. True when no slot file is left; otherwise the reason is printed on
+// stderr and, when `whyNot` is given, kept there.
+bool deleteSlot(const std::string& gameDir, int slot, std::string* whyNot = nullptr);
 
 }  // namespace sh

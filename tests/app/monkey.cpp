@@ -29,6 +29,7 @@ constexpr int kRoundTripEvery = 50;                    // events between save-im
 constexpr int kFewestDaysLeft = 0, kMostDaysLeft = 2;  // days a skip leaves of the season
 constexpr int kShortestStay = 1, kLongestStay = 6;     // events spent on a screen before its door
 constexpr int kHabitPerMille = 30;                     // a new career on purpose, per event on the title menu
+constexpr int kLeaveOptionsPerMille = 150;             // back out of the options screen, per event there
 
 enum class Phase { Launcher, Main, Over };
 
@@ -84,7 +85,7 @@ private:
     long sinceRoundTrip_ = 0;
     std::deque<HabitStep> habit_;
     ScreenId habitScreen_ = ScreenId::None;  // the screen the habit under way belongs to
-    std::optional<WayOutSearch> search_;  // under way once random gestures stayed too long on a screen
+    std::optional<WayOutSearch> search_;     // under way once random gestures stayed too long on a screen
 };
 
 std::string Monkey::where() const {
@@ -107,6 +108,8 @@ void Monkey::startGame() {
             fail("screen " + std::to_string(screenIndex(id)) +
                  " has no line in the monkey's table (monkey_screens.cpp)");
     const std::string dir = folder_.path();
+    // The options screen saves, deletes and overwrites slots: only ever in the monkey's own folder.
+    if (game().folders.user != dir) return fail("the game keeps its saves outside the monkey's folder");
     watchdog_.watch([&] { startUp(game(), [&dir](World& w) { loadWorldData(w, dir); }); });
     if (!watchdog_.watch([&] { return openLauncher(game()); })) return fail("the start-up window did not open");
     start_->phase = Phase::Launcher;
@@ -149,6 +152,9 @@ std::optional<Gesture> Monkey::nextGesture() {
     if (habit_.empty() && playing && onTitleMenu(game()) && dice_.chance(kHabitPerMille)) {
         habit_ = newCareerOnPurpose(dice_);
         habitScreen_ = ScreenId::Title;
+    } else if (habit_.empty() && playing && onOptions(game()) && dice_.chance(kLeaveOptionsPerMille)) {
+        habit_ = leaveOptionsOnPurpose();
+        habitScreen_ = ScreenId::Options;
     } else if (habit_.empty() && playing && onMatch(game()) && dice_.chance(kHabitPerMille)) {
         habit_ = finishMatchOnPurpose();
         habitScreen_ = ScreenId::Match;

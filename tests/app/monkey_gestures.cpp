@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/monkey_habits.h"
+
 namespace sh::monkey {
 
 namespace {
@@ -17,8 +19,9 @@ constexpr int kTypeShare = 899, kCloseShare = 1, kSkipShare = 1200;
 static_assert(kMoveShare + kClickShare + kHoldShare + kRightShare + kKeyShare + kTypeShare + kCloseShare + kSkipShare ==
               kShares);
 
-constexpr int kAimedPerMille = 600;  // pointer gestures aimed at one of the screen's items
-constexpr int kMargin = 8;           // pointer positions may fall this far outside the window
+constexpr int kAimedPerMille = 600;                 // pointer gestures aimed at one of the screen's items
+constexpr int kMargin = 8;                          // pointer positions may fall this far outside the window
+constexpr int kQuitPerMille = 50, kQuitReaims = 4;  // presses kept on a button that quits
 
 // The keys a user of this game presses, the ones with a meaning first and more often.
 struct KeyShare {
@@ -82,7 +85,7 @@ std::string typedText(Dice& dice) {
 }
 
 // A point inside one of the layout items the screen has, or anywhere in and around the window.
-void aim(Dice& dice, const Game& game, Gesture& g) {
+void aimOnce(Dice& dice, const Game& game, Gesture& g) {
     const Layout& layout = game.shell.layout;
     int items[kLayoutItemCapacity];
     int count = 0;
@@ -97,6 +100,23 @@ void aim(Dice& dice, const Game& game, Gesture& g) {
     const int width = std::max(game.kit.windowWidth(), 1), height = std::max(game.kit.windowHeight(), 1);
     g.x = dice.between(-kMargin, width + kMargin);
     g.y = dice.between(-kMargin, height + kMargin);
+}
+
+// The item a press at x, y would hit; 0 for none.
+int itemAt(const Game& game, int x, int y) {
+    Layout layout = game.shell.layout;
+    hoverStep(layout, x, y);
+    return layout.hoveredItem;
+}
+
+// Like the close box, a button that quits (or loads another career) ends the career under way: a
+// point on one is aimed again but now and then, so careers can reach their end and the buttons
+// are still pressed.
+void aim(Dice& dice, const Game& game, Gesture& g) {
+    aimOnce(dice, game, g);
+    for (int again = 0;
+         again < kQuitReaims && endsTheCareer(game, itemAt(game, g.x, g.y)) && !dice.chance(kQuitPerMille); ++again)
+        aimOnce(dice, game, g);
 }
 
 Gesture::Kind pickKind(Dice& dice, bool canSkipDays) {

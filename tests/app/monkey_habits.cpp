@@ -12,6 +12,7 @@ namespace {
 
 // The title's items: the menu's NEW CAREER, the creation page's first plus button, face arrows
 // and NEXT, the name page's first flag and START (title_screen.cpp, new_career_screen.cpp).
+constexpr int kOptionsLoad = 1, kOptionsBack = 4, kOptionsExit = 5;
 constexpr int kNewCareerItem = 1, kFirstPlusItem = 5, kPreviousFaceItem = 13, kNextFaceItem = 14, kNextItem = 16;
 constexpr int kFirstFlagItem = 1, kStartItem = 9;
 // The start list's rows on the name page: the middle of row r is at kRowX, kFirstRowY + 25 r.
@@ -42,6 +43,18 @@ bool onTitleMenu(const Game& game) {
     return game.shell.currentScreen == ScreenId::Title && game.shell.popupId == PopupId::None &&
            game.state<TitleState>().page == TitlePage::Menu;
 }
+
+bool onOptions(const Game& game) {
+    return game.shell.currentScreen == ScreenId::Options && game.shell.popupId == PopupId::None;
+}
+
+bool endsTheCareer(const Game& game, int item) {
+    constexpr int kTitleQuit = 3;
+    return (onTitleMenu(game) && item == kTitleQuit) ||
+           (onOptions(game) && (item == kOptionsExit || item == kOptionsLoad));
+}
+
+std::deque<HabitStep> leaveOptionsOnPurpose() { return {clickItem(kOptionsBack)}; }
 
 std::deque<HabitStep> newCareerOnPurpose(Dice& dice) {
     std::deque<HabitStep> steps = {clickItem(kNewCareerItem)};

@@ -25,6 +25,17 @@ struct HabitStep {
 // Whether the game shows the page a new career starts from.
 bool onTitleMenu(const Game& game);
 
+// Whether a click on `item` of the screen shown ends the career under way or puts another in its
+// place: the title menu's QUIT and the options screen's EXIT and LOAD.
+bool endsTheCareer(const Game& game, int item);
+
+// Whether the game shows the options screen with no message window over it.
+bool onOptions(const Game& game);
+
+// Back out of the options screen. Random clicks there hit BACK as seldom as any other button, so
+// without it a career would spend its events among the slots instead of reaching its end.
+std::deque<HabitStep> leaveOptionsOnPurpose();
+
 // The steps of a new career made on purpose, from the title menu to the career main screen.
 std::deque<HabitStep> newCareerOnPurpose(Dice& dice);
 

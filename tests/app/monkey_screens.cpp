@@ -12,7 +12,7 @@ namespace {
 
 constexpr ScreenLine kScreens[] = {
     {ScreenId::Launcher, "launcher", Door::None},        {ScreenId::Title, "title", Door::None},
-    {ScreenId::CareerMain, "career main", Door::None},   {ScreenId::Options, "options", Door::Back},
+    {ScreenId::CareerMain, "career main", Door::None},   {ScreenId::Options, "options", Door::None},
     {ScreenId::Training, "training", Door::None},        {ScreenId::Statistics, "statistics", Door::None},
     {ScreenId::Contract, "contract", Door::None},        {ScreenId::Match, "match", Door::None},
     {ScreenId::MatchReport, "match report", Door::None}, {ScreenId::SeasonEnd, "season end", Door::None},

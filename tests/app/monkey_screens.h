@@ -1,8 +1,9 @@
 #pragma once
 // The monkey's table of screens: one line for every screen of the game. A screen whose own input
-// leads out of it has no door, and the monkey must find that way out by itself; a screen that has
-// no way out yet (its pages come with its own issue) names the door the monkey leaves it by,
-// the one its finished input will take. Once a screen's own input leads out, its door goes.
+// leads out of it has no door, and the monkey must find that way out by itself. A screen added
+// before its way out is built names the door the monkey leaves it by, the one its finished input
+// will take; once the screen's own input leads out, its door goes (the monkey fails a run in which
+// a screen with a door was left by its own input). Every screen of the game has its own way out.
 
 #include <span>
 

@@ -79,21 +79,7 @@ void plantBrokenSquad(Game& game) {
 
 void plantTitleWithoutInput(Game& game) { game.screens[ScreenId::Title].input = nullptr; }
 
-// The first screen of the career main screen's buttons still listed with a door: the planted
-// fault gives it a way out of its own.
-const ScreenLine& deadEndLine() {
-    for (ScreenId id : {ScreenId::Statistics, ScreenId::Options, ScreenId::Training, ScreenId::Contract})
-        if (lineOf(id)->door != Door::None) return *lineOf(id);
-    return *lineOf(ScreenId::CareerMain);
-}
-
-void leaveOnClickToMain(Game& game) { leaveOnClick(game, ScreenId::CareerMain); }
-
-void plantDeadEndWayOut(Game& game) { game.screens[deadEndLine().id].input = leaveOnClickToMain; }
-
 TEST(Monkey, PlantedFaultsAreCaughtWithTheSeedAndEventToReplay) {
-    ASSERT_NE(deadEndLine().door, Door::None) << "no screen of the career main screen's buttons has a door left";
-    const std::string wayOutFound = std::string(deadEndLine().name) + " was left by its own input: take its door off";
     struct Case {
         const char* fault;
         void (*plant)(Game&);
@@ -102,7 +88,6 @@ TEST(Monkey, PlantedFaultsAreCaughtWithTheSeedAndEventToReplay) {
         {"a screen without a way out", plantTitleWithoutInput,
          "no way out of the screen: after 100 events, F4 and a click on each of its items"},
         {"a squad holding a player twice", plantBrokenSquad, "the world broke: team "},
-        {"a listed dead end that has its own way out now", plantDeadEndWayOut, wayOutFound.c_str()},
     };
     for (const Case& c : cases) {
         Options options;

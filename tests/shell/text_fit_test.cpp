@@ -39,6 +39,8 @@
 #include "shell/text_layout.h"
 #include "support/play_fixture.h"
 #include "world/codes.h"
+#include "world/options.h"
+#include "world/options_screen.h"
 #include "world/world_data.h"
 
 namespace sh {
@@ -165,6 +167,33 @@ protected:
     std::vector<std::string> cutTo(const TextPlace& place, const std::vector<std::string>& texts) {
         std::vector<std::string> out;
         for (const std::string& t : texts) out.emplace_back(fittingStart(game.fonts, place, t));
+        return out;
+    }
+
+    // What a slot row can show: the empty and damaged rows, and the label of a save by each of
+    // the widest keepers at the widest club and by the widest keeper at every club, as saved and
+    // as a damaged file shows it, on the widest date; each fitted to the row as the screen does.
+    std::vector<std::string> slotLabels(const std::vector<std::string>& names, const std::string& widestTeam) {
+        std::tm widestDate{};
+        widestDate.tm_wday = 3, widestDate.tm_mon = 7, widestDate.tm_mday = 28;  // "Wed Aug 28"
+        widestDate.tm_hour = 20, widestDate.tm_min = 58, widestDate.tm_sec = 58, widestDate.tm_year = 8000;
+        std::vector<std::string> out = {kEmptySlotLabel, kDamagedSlotLabel};
+        const auto add = [&](const std::string& name, int team) {
+            setFieldText(world.career.name, sizeof world.career.name, name);
+            world.career.team = static_cast<i16>(team);
+            const std::string label = saveLabel(world, widestDate);
+            out.push_back(fittedSlotLabel(game.fonts, label));
+            out.push_back(fittedSlotLabel(game.fonts, slotListLabel({true, true, label})));
+        };
+        const auto widestName = *std::max_element(names.begin(), names.end(), [&](const auto& a, const auto& b) {
+            return textWidth(game.fonts.small, a) < textWidth(game.fonts.small, b);
+        });
+        int widestTeamNumber = 1;
+        for (int t = 1; t < world.teamCount; ++t) {
+            if (fieldText(world.teams[t].name, sizeof world.teams[t].name) == widestTeam) widestTeamNumber = t;
+            add(widestName, t);
+        }
+        for (const std::string& name : names) add(name, widestTeamNumber);
         return out;
     }
 
@@ -382,6 +411,10 @@ std::vector<FitRow> TextFit::table() {
     };
     addSeasonEndRows(rows, teams, candidates, players, widestOf(names), widestOf(teams));
     addCareerEndRows(rows);
+    const std::vector<std::string> labels = slotLabels(names, widestOf(teams));
+    for (int r : {0, kSlotCount - 1})
+        rows.push_back({ScreenId::Options, "options: slot row " + std::to_string(r), slotLabelPlace(r), labels});
+    rows.push_back({ScreenId::Options, "options: prompt", kSlotPromptPlace, {kSlotPrompt}});
     for (int r : {0, kStartListRows - 1})
         rows.push_back({ScreenId::Title, "name and club: start list row " + std::to_string(r), clubRowPlace(r), teams});
     // A line-up name is cut to its column, so what is drawn is what fits.

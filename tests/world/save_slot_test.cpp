@@ -483,4 +483,31 @@ TEST_F(SaveSlotTest, DeletedSlotHasNoLabelAndDoesNotLoad) {
     EXPECT_TRUE(deleteSlot(dir_, 4));  // nothing left to delete
 }
 
+// A deleted slot is kept as slot<n>.bak, the last one deleted replacing an older one, so a
+// misclick can be undone by renaming it back.
+TEST_F(SaveSlotTest, DeletedSlotIsKeptBesideAsBackup) {
+    auto first = validWorld(19), second = validWorld(20);
+    ASSERT_TRUE(saveSlot(*first, dir_, 2, true));
+    ASSERT_TRUE(deleteSlot(dir_, 2));
+    EXPECT_TRUE(readFile(slotBackupPath(dir_, 2)) == encodeSlot(*first));
+    ASSERT_TRUE(saveSlot(*second, dir_, 2, true));
+    ASSERT_TRUE(deleteSlot(dir_, 2));
+    EXPECT_TRUE(readFile(slotBackupPath(dir_, 2)) == encodeSlot(*second)) << "the older backup was replaced";
+    EXPECT_FALSE(fs::exists(slotPath(dir_, 2)));
+
+    fs::rename(slotBackupPath(dir_, 2), slotPath(dir_, 2));  // undone by hand
+    auto target = validWorld(21);
+    EXPECT_TRUE(loadSlot(*target, dir_, 2).loaded());
+}
+
+TEST_F(SaveSlotTest, DeleteThatCannotMoveTheFileSaysWhy) {
+    auto w = validWorld(22);
+    ASSERT_TRUE(saveSlot(*w, dir_, 3, true));
+    fs::create_directories(slotBackupPath(dir_, 3) + "/held");  // a folder with something in it is in the way
+    std::string why;
+    EXPECT_FALSE(deleteSlot(dir_, 3, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(readFile(slotPath(dir_, 3)) == encodeSlot(*w)) << "the slot is left as it was";
+}
+
 }  // namespace sh

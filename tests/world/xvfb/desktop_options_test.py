@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""The real game under Xvfb, driven with xdotool, as a new user would: a new career, OPTIONS from
+the career main screen, a slot chosen and SAVE ("Game Saved"), EXIT. The game is started again:
+CONTINUE GAME on the title menu, a damaged slot refused with its message window, the saved slot
+loaded to the career main screen. The slot on disk stays byte for byte what the first run wrote;
+saved again in the second run, it differs from it only in the label's time. The screenshots of the
+refusal and of the loaded career are compared with the headless game loading the same files.
+
+Runs in a temporary copy of the game folder. Every wait has a deadline. Exit code 77 (skipped)
+when Xvfb or xdotool is missing."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xvfb_session as xs  # noqa: E402
+
+MIN_PSNR = "35"
+PARK = (335, 472)
+SLOT_SIZE = 603219
+LABEL = (34, 290)  # the career's slot label inside a slot file
+MAIN_OPTIONS = (50, 73)
+LOAD, SAVE, EXIT = (540, 42), (540, 92), (51, 397)
+CONTINUE_GAME = (444, 237)
+SAVED_SLOT, DAMAGED_SLOT, SECOND_SLOT = 2, 5, 7
+
+
+def row(slot):
+    return (270, 79 + 34 * slot + 17)
+
+
+def press(env, wid, x, y, held=0.15, settle=0.4):
+    xs.press(env, wid, x, y, held=held, settle=settle)
+
+
+class Shots:
+    def __init__(self, env, folder, wid):
+        self.env, self.folder, self.wid = env, folder, wid
+
+    def take(self, name):
+        shot = os.path.join(self.folder, "screenshot.jpg")
+        if os.path.exists(shot):
+            os.remove(shot)
+        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
+        time.sleep(0.4)
+
+        def press_f12():
+            xs.run(["xdotool", "windowfocus", self.wid], self.env)
+            xs.run(["xdotool", "key", "F12"], self.env)
+            time.sleep(0.5)
+            return os.path.exists(shot) and os.path.getsize(shot) > 0
+
+        xs.wait_until(f"the screenshot {name}", press_f12, 15)
+        time.sleep(0.2)
+        target = os.path.join(self.folder, f"{name}.jpg")
+        os.replace(shot, target)
+        return target
+
+
+def new_career(env, wid):
+    press(env, wid, 444, 172)             # NEW CAREER
+    press(env, wid, 588, 217, held=6.0)   # handling + held
+    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
+    press(env, wid, 544, 425)             # NEXT
+    xs.run(["xdotool", "windowfocus", wid], env)
+    xs.run(["xdotool", "type", "--delay", "150", "Xavi Testa"], env)
+    time.sleep(0.5)
+    press(env, wid, 371, 180)             # ENGLAND
+    press(env, wid, 511, 200)             # the first club of the list
+    press(env, wid, 340, 356)             # START
+    time.sleep(0.5)
+
+
+def start_again(env):
+    """The second start: the first one left the game windowed in prefs, so only START."""
+    launcher = xs.wait_until("the launcher window", lambda: xs.window_of_size(env, 400, 300), 20)
+    xs.run(["xdotool", "windowfocus", launcher], env)
+    press(env, launcher, 199, 270)
+    wid = xs.wait_until("the game window", lambda: xs.window_of_size(env, 640, 480), 20)
+    time.sleep(1.0)
+    xs.run(["xdotool", "windowfocus", wid], env)
+    return wid
+
+
+def slot_path(folder, slot):
+    return os.path.join(folder, "save", f"slot{slot}")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def save_to(env, wid, slot, shots=None, name=None):
+    press(env, wid, *row(slot))
+    press(env, wid, *SAVE)
+    if shots:
+        shots.take(name)
+    press(env, wid, 320, 470)             # closes "Game Saved"
+
+
+def quit_game(session, env, wid):
+    press(env, wid, *EXIT)
+    code = session.wait_for_exit(30)
+    if code != 0:
+        raise RuntimeError(f"the game ended with {code}")
+
+
+def agrees(checker, shot, ref):
+    done = subprocess.run([checker, "compare", shot, ref, MIN_PSNR], timeout=60, capture_output=True, text=True)
+    print(done.stdout.strip(), done.stderr.strip())
+    if done.returncode == 2:
+        raise RuntimeError(f"cannot compare {shot}")
+    return done.returncode == 0
+
+
+def reference(session, checker, what, slot, name):
+    out = os.path.join(session.folder, name)
+    subprocess.run([checker, what, session.folder, str(slot), out], check=True, timeout=120, stdout=session.log,
+                   stderr=subprocess.STDOUT)
+    session.kept.append(name)
+    return out
+
+
+def play_and_compare(session, checker):
+    env, folder = session.env, session.folder
+
+    # The first run: a new career saved from the career main screen, then EXIT.
+    session.launch()
+    wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
+    xs.run(["xdotool", "windowfocus", wid], env)
+    shots = Shots(env, folder, wid)
+    new_career(env, wid)
+    press(env, wid, 300, 120)             # closes the tutorial window
+    press(env, wid, *MAIN_OPTIONS)
+    save_to(env, wid, SAVED_SLOT, shots, "game-saved")
+    session.kept.append("game-saved.jpg")
+    quit_game(session, env, wid)
+    written = read(slot_path(folder, SAVED_SLOT))
+    if len(written) != SLOT_SIZE:
+        raise RuntimeError(f"the slot has {len(written)} bytes")
+    label = written[LABEL[0]:LABEL[1]].split(b"\0")[0].decode("latin-1")
+    print(f"saved slot label: {label!r}")
+    if not label.startswith("Xavi Testa (") or len(label.split("\n")[1]) != 25:
+        raise RuntimeError(f"unexpected label {label!r}")
+    with open(slot_path(folder, DAMAGED_SLOT), "wb") as f:
+        f.write(written[:100000])         # a slot cut short
+
+    # The second run: CONTINUE GAME, the damaged slot refused, the saved one loaded.
+    session.launch()
+    wid = start_again(env)
+    shots = Shots(env, folder, wid)
+    press(env, wid, *CONTINUE_GAME)
+    press(env, wid, *row(DAMAGED_SLOT))
+    press(env, wid, *LOAD)
+    refused = shots.take("refused")
+    session.kept.append("refused.jpg")
+    session.log.flush()
+    with open(session.log.name, errors="replace") as f:
+        said = f.read()  # the game's own output so far: the checker has not run yet
+    if f"save slot {DAMAGED_SLOT} (" not in said or "not loaded: the file has 100000 bytes" not in said:
+        raise RuntimeError("the refusal was not told on standard error")
+    if not agrees(checker, refused, reference(session, checker, "refused", DAMAGED_SLOT, "ref-refused.jpg")):
+        raise RuntimeError("the refusal does not show what the headless game shows")
+    press(env, wid, 320, 470)             # closes the message window
+    press(env, wid, *row(SAVED_SLOT))
+    press(env, wid, *LOAD)
+    loaded = shots.take("loaded")
+    session.kept.append("loaded.jpg")
+    if not agrees(checker, loaded, reference(session, checker, "main", SAVED_SLOT, "ref-loaded.jpg")):
+        raise RuntimeError("the career main screen does not show the saved career")
+
+    # The loaded career saved again: the same bytes but for the label's time.
+    press(env, wid, *MAIN_OPTIONS)
+    save_to(env, wid, SECOND_SLOT)
+    quit_game(session, env, wid)
+    if read(slot_path(folder, SAVED_SLOT)) != written:
+        raise RuntimeError("the saved slot changed")
+    again = read(slot_path(folder, SECOND_SLOT))
+    if len(again) != SLOT_SIZE or again[:LABEL[0]] != written[:LABEL[0]] or again[LABEL[1]:] != written[LABEL[1]:]:
+        raise RuntimeError("the career saved again differs from the one loaded")
+    first_line = again[LABEL[0]:LABEL[1]].split(b"\n")[0]
+    if first_line != written[LABEL[0]:LABEL[1]].split(b"\n")[0]:
+        raise RuntimeError("the second label names another keeper or club")
+    print("desktop options test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(xs.test_main("safehands-options-", play_and_compare))

@@ -1,0 +1,120 @@
+// Helper of the desktop options test. It draws on the headless kit what the real game should show
+// at two moments of the run, from the same game folder, and compares the real game's screenshots
+// with them.
+//
+//   options_flow_check main <gameDir> <slot 0..9> <out.jpg>      the career main screen after slot
+//                                                                 <slot> was loaded from the options
+//   options_flow_check refused <gameDir> <slot 0..9> <out.jpg>   the options screen reached by
+//                                                                 CONTINUE GAME after a LOAD of
+//                                                                 <slot> was refused
+//   options_flow_check compare <shot> <reference> <minimum PSNR in dB>
+//
+// The folder is only read: no slot, preference or screenshot is written. compare exits 0 when
+// the pictures agree, 1 when not, 2 on bad input.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/headless_kit.h"
+#include "engine/picture_io.h"
+#include "shell/game.h"
+#include "shell/main_loop.h"
+#include "world/options_screen.h"
+#include "world/world_data.h"
+
+namespace {
+
+constexpr int kParkX = 335, kParkY = 472;  // where the pointer waits for each screenshot
+constexpr int kRowX = 270, kLoadX = 540, kLoadY = 42, kContinueX = 444, kContinueY = 237;
+
+class Player {
+public:
+    explicit Player(const std::string& dir) : kit_(dir) {
+        game_ = std::make_unique<sh::Game>(kit_, *world_, rng_);
+        sh::startUp(*game_, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
+        game_->shell.prefs.windowed = 1;
+    }
+    bool open() { return sh::openGameWindow(*game_); }
+    sh::Game& game() { return *game_; }
+
+    void play() {
+        for (int i = 0; i < 20000 && !kit_.scriptFinished(); ++i) sh::mainFrame(*game_);
+        for (int i = 0; i < 3; ++i) sh::mainFrame(*game_);
+    }
+    void press(int x, int y) {
+        const std::uint32_t t = kit_.nowMs() + 400;
+        kit_.atTime(t, sh::input::move(x, y));
+        kit_.atTime(t + 15, sh::input::leftDown());
+        kit_.atTime(t + 55, sh::input::leftUp());
+        play();
+    }
+    void pressRow(int slot) { press(kRowX, sh::kSlotRowTop + sh::kSlotRowHeight * slot + sh::kSlotRowHeight / 2); }
+    bool save(const std::string& path) {
+        kit_.atTime(kit_.nowMs() + 1, sh::input::move(kParkX, kParkY));
+        play();
+        return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
+    }
+
+private:
+    sh::HeadlessKit kit_;
+    std::unique_ptr<sh::World> world_ = std::make_unique<sh::World>();
+    sh::Rng rng_;
+    std::unique_ptr<sh::Game> game_;
+};
+
+// The same presses as the desktop run: CONTINUE GAME, the slot's row, LOAD.
+int render(const std::string& dir, int slot, const std::string& out, sh::ScreenId expected) {
+    Player p(dir);
+    if (!p.open()) return 2;
+    p.play();
+    p.press(kContinueX, kContinueY);
+    p.pressRow(slot);
+    p.press(kLoadX, kLoadY);
+    if (p.game().shell.currentScreen != expected) {
+        std::fprintf(stderr, "the headless run did not reach the expected screen\n");
+        return 2;
+    }
+    return p.save(out) ? 0 : 2;
+}
+
+int compare(const std::string& shotPath, const std::string& refPath, double minimum) {
+    const auto shot = sh::loadPictureFile(shotPath);
+    const auto ref = sh::loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    double sum = 0, count = 0;
+    for (int y = 0; y < ref->height; ++y)
+        for (int x = 0; x < ref->width; ++x) {
+            if (x >= kParkX && y >= kParkY) continue;  // the parked pointer
+            for (int c = 0; c < 3; ++c) {
+                const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
+                sum += d * d;
+            }
+            count += 3;
+        }
+    const double mse = sum / count;
+    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    std::printf("%s: %.1f dB (at least %.1f)\n", shotPath.c_str(), psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: options_flow_check main <gameDir> <slot> <out.jpg>\n"
+                 "       options_flow_check refused <gameDir> <slot> <out.jpg>\n"
+                 "       options_flow_check compare <shot> <reference> <dB>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return usage();
+    const std::string command = argv[1];
+    if (command == "main") return render(argv[2], std::atoi(argv[3]), argv[4], sh::ScreenId::CareerMain);
+    if (command == "refused") return render(argv[2], std::atoi(argv[3]), argv[4], sh::ScreenId::Options);
+    if (command == "compare") return compare(argv[2], argv[3], std::atof(argv[4]));
+    return usage();
+}
