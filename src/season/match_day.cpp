@@ -26,9 +26,10 @@ SeasonStats& currentSeason(World& world) {
 }
 
 // Form recovers for those who rested and wears for those who started; suspensions run down and
-// a third caution turns into a one-match suspension.
-void playersWeek(World& world, Rng& rng) {
-    for (Player& p : world.players) {
+// a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
+void playersWeek(World& world, Rng& rng, PickFacts* facts) {
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
         if (p.squadStatus == NotSelected) add16(p.form, 5 + rng.below(10));
         if (p.form > 100) p.form = 100;
         if (p.squadStatus == Starting && rng.below(10) < 2) add16(p.form, -rng.below(3));
@@ -39,12 +40,13 @@ void playersWeek(World& world, Rng& rng) {
             add16(p.suspension, 1);
             p.yellowCards = 0;
         }
+        facts[i] = pickFacts(p);
     }
 }
 
-void chooseAllLineUps(World& world, Rng& rng) {
+void chooseAllLineUps(World& world, Rng& rng, const PickFacts* facts) {
     for (int t = 0; t < world.teamCount; ++t)
-        if (world.teams[t].status == 2) chooseLineUp(world, rng, t);
+        if (world.teams[t].status == 2) chooseLineUp(world, rng, t, facts);
 }
 
 // Without the user, his team's slot-1 keeper keeps goal.
@@ -57,19 +59,28 @@ void benchTheUser(World& world) {
     if (world.career.condition < 50) add16(currentSeason(world).injuries, 1);
 }
 
-void idleKeepersAndRatings(World& world, Rng& rng, int difficulty) {
+// One pass over the players: idle keepers lose prestige, starters gain an appearance, players
+// who have played get a rating, appearances are capped at the day, and the starters' skills are
+// summed into their team's strength. Nothing the matches change is read here, and the matches
+// read no appearances, so the cap and the strengths come out as if taken before and after them.
+void ratingsPass(World& world, Rng& rng, int difficulty, i16 (&strengths)[kTeamTableSize]) {
     const int user = world.career.team;
-    const int day = world.saved.leagueDay;
+    const i16 day = world.saved.leagueDay;
+    for (i16& s : strengths) s = 0;
     for (Player& p : world.players) {
         const bool keeper = p.role == Goalkeeper;
-        if (keeper && p.team != user && p.squadStatus != Starting) add16(p.prestige, -(5 + 3 * difficulty));
-        if (p.squadStatus == Starting && !(keeper && p.team == user)) add16(p.appearances, 1);
-        if (p.appearances <= 0) continue;
+        const bool starting = p.squadStatus == Starting;
+        if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
+        if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
+        if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
+        const i16 appearances = p.appearances;
+        if (appearances > day) p.appearances = day;
+        if (appearances <= 0) continue;
         p.rating = wrap16(4 + rng.below(4));
         if (!keeper) {
             if (p.goals > day / 2) p.rating = wrap16(6 + rng.below(3));
             if (p.goals >= day) p.rating = wrap16(7 + rng.below(3));
-        } else if (p.goals <= p.appearances) {
+        } else if (p.goals <= appearances) {
             p.rating = wrap16(7 + rng.below(3));
         } else {
             p.rating = wrap16(4 + rng.below(3));
@@ -78,10 +89,8 @@ void idleKeepersAndRatings(World& world, Rng& rng, int difficulty) {
 }
 
 // Every match of the day in every nation, except the user's own when he played it. Line-ups and
-// skills do not change while the day is played, so every strength is summed once.
-void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
-    i16 strengths[kTeamTableSize];
-    allTeamStrengths(world, strengths);
+// skills do not change while the day is played, so every strength is summed once, beforehand.
+void playTheDay(World& world, Rng& rng, bool userSitsOut, const i16 (&strengths)[kTeamTableSize], DayState& state) {
     const int user = world.career.team;
     const int day = world.saved.leagueDay;
     ResultBooking booking{userSitsOut, state.userResult};
@@ -98,12 +107,6 @@ void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
         }
     }
     state.userResult = booking.userResult;
-}
-
-void capAppearances(World& world) {
-    const i16 day = world.saved.leagueDay;
-    for (Player& p : world.players)
-        if (p.appearances > day) p.appearances = day;
 }
 
 void findUserFixture(World& world, DayState& state) {
@@ -146,12 +149,13 @@ void defaultKeeperOrder(World& world) {
 }  // namespace
 
 void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day) {
-    playersWeek(world, rng);
-    chooseAllLineUps(world, rng);
+    PickFacts facts[kPlayerCount];
+    playersWeek(world, rng, facts);
+    chooseAllLineUps(world, rng, facts);
     if (options.userSitsOut) benchTheUser(world);
-    idleKeepersAndRatings(world, rng, options.difficulty);
-    playTheDay(world, rng, options.userSitsOut, day);
-    capAppearances(world);
+    i16 strengths[kTeamTableSize];
+    ratingsPass(world, rng, options.difficulty, strengths);
+    playTheDay(world, rng, options.userSitsOut, strengths, day);
     findUserFixture(world, day);
     add16(world.saved.leagueDay, 1);
     day.trainingReminderShown = false;

@@ -1,6 +1,14 @@
 #include "world/lineup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sh {
 
@@ -8,58 +16,126 @@ namespace {
 
 constexpr int kStarterOutfield = 10;
 constexpr int kBenchOutfield = 5;
-constexpr int kSearchSteps = 44;  // every squad member is looked at twice
+
+using Positions = std::uint32_t;  // bit k stands for position k of the squad list
+constexpr Positions kAllPositions = (Positions{1} << kSquadSize) - 1;
 
 bool validPlayer(int p) { return p >= 0 && p < kPlayerCount; }
 
-// The squad being considered lives in world.orderList[0..21].
+constexpr int kFormLanes = 24;  // the 22 forms in three rows of eight, the last two never fit
+
+// The positions whose form is above minForm.
+Positions formsAbove(const i16 (&form)[kFormLanes], int minForm) {
+#if defined(__SSE2__)
+    const __m128i bound = _mm_set1_epi16(static_cast<i16>(minForm));
+    const auto row = [&](int k) {
+        return _mm_cmpgt_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(form + 8 * k)), bound);
+    };
+    const __m128i low = _mm_packs_epi16(row(0), row(1));
+    const __m128i high = _mm_packs_epi16(row(2), _mm_setzero_si128());
+    return static_cast<Positions>(_mm_movemask_epi8(low)) | static_cast<Positions>(_mm_movemask_epi8(high)) << 16;
+#else
+    Positions above = 0;
+    for (int pos = 0; pos < kSquadSize; ++pos) above |= Positions{form[pos] > minForm} << pos;
+    return above;
+#endif
+}
+
+// The squad being considered, copied into world.orderList[0..21], as sets of positions. A pick
+// walks from a random position through all 22 in turn (wrapping from 21 to 0) and takes the
+// first eligible one: with the eligible positions as a set, that is the lowest set bit of the set
+// rotated to start there. The set tests read the same fields as a walk would, so the picks and
+// the draws are those of the walk. A player listed twice is one player: picking him at one
+// position takes him at every position that lists him.
 struct Selection {
-    World& world;
     Rng& rng;
+    Positions ofRole[kNoRole + 1] = {};  // valid players by role, the last for any other role
+    Positions unsuspended = 0;
+    Positions notSelected = 0;
+    Positions samePlayer[kSquadSize] = {};
+    alignas(16) i16 form[kFormLanes] = {};
+    i16 status[kSquadSize] = {};
+    int formBound = -1;
+    Positions fitAbove = 0;  // positions whose form is above formBound
 
-    Player* at(int pos) {
-        const int p = world.orderList[pos];
-        return validPlayer(p) ? &world.players[p] : nullptr;
+    Positions fit(int minForm) {
+        if (minForm != formBound) {
+            formBound = minForm;
+            fitAbove = formsAbove(form, minForm);
+        }
+        return fitAbove;
     }
 
-    bool eligible(const Player* p, int role, int minForm) const {
-        return p && p->role == role && p->squadStatus == NotSelected && p->suspension == 0 && p->form > minForm;
+    Positions eligible(int role, int minForm) { return ofRole[role] & unsuspended & notSelected & fit(minForm); }
+
+    void give(int pos, int s) {
+        for (Positions same = samePlayer[pos]; same; same &= same - 1)
+            status[std::countr_zero(same)] = static_cast<i16>(s);
+        notSelected &= ~samePlayer[pos];
     }
 
-    // Looks from a random position 1..20 at 44 consecutive positions, wrapping from 21 to 0; the
-    // first eligible player gets `status`.
-    bool pickPlayer(int status, int role, int minForm) {
+    // Looks from a random position 1..20 at every position in turn; the first eligible player
+    // gets `s`.
+    bool pickPlayer(int s, int role, int minForm) {
         const int start = 1 + rng.below(20);
-        for (int k = 0; k < kSearchSteps; ++k) {
-            Player* p = at((start + k) % kSquadSize);
-            if (eligible(p, role, minForm)) {
-                p->squadStatus = static_cast<i16>(status);
-                return true;
-            }
-        }
-        return false;
+        const Positions set = eligible(role, minForm);
+        if (!set) return false;
+        const Positions turned = ((set >> start) | (set << (kSquadSize - start))) & kAllPositions;
+        int pos = start + std::countr_zero(turned);
+        if (pos >= kSquadSize) pos -= kSquadSize;
+        give(pos, s);
+        return true;
     }
 
-    // Whether some player of `role` could still be picked once the minimum form is down to 0.
-    bool anyEligible(int role) {
-        for (int pos = 0; pos < kSquadSize; ++pos)
-            if (eligible(at(pos), role, 0)) return true;
-        return false;
-    }
+    bool anyEligible(int role) { return eligible(role, 0) != 0; }
     bool anyEligibleOutfield() { return anyEligible(Defender) || anyEligible(Midfielder) || anyEligible(Forward); }
+    Positions substituteKeepers(int minForm) { return ofRole[Goalkeeper] & notSelected & fit(minForm); }
 
-    bool anySubstituteKeeper() {
-        for (int pos = 0; pos < kSquadSize; ++pos) {
-            const Player* p = at(pos);
-            if (p && p->role == Goalkeeper && p->squadStatus == NotSelected && p->form > 0) return true;
-        }
-        return false;
-    }
-
+    void read(const i16* squad, const PickFacts* byPosition);
+    void findSharedPlayers(const i16* squad);
     void pickStarters();
     void pickSubstituteKeeper();
     void pickBench();
 };
+
+void Selection::read(const i16* squad, const PickFacts* byPosition) {
+    std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const Positions bit = Positions{1} << pos;
+        samePlayer[pos] = bit;
+        if (!validPlayer(squad[pos])) continue;
+        const PickFacts f = byPosition[pos];
+        ofRole[f.role] |= bit;
+        unsuspended |= Positions{f.suspended == 0} << pos;
+        notSelected |= bit;
+        form[pos] = f.form;
+    }
+    findSharedPlayers(squad);
+}
+
+// A squad lists each player once; should a damaged one list a player twice, every position of
+// his knows the others.
+void Selection::findSharedPlayers(const i16* squad) {
+    constexpr int kSlots = 64;  // a small open-addressed table of player numbers
+    i16 slotPlayer[kSlots];
+    std::fill(std::begin(slotPlayer), std::end(slotPlayer), i16{-1});
+    bool shared = false;
+    for (int pos = 0; pos < kSquadSize && !shared; ++pos) {
+        const i16 p = squad[pos];
+        if (!validPlayer(p)) continue;
+        int slot = p & (kSlots - 1);
+        while (slotPlayer[slot] >= 0 && slotPlayer[slot] != p) slot = (slot + 1) & (kSlots - 1);
+        shared = slotPlayer[slot] == p;
+        slotPlayer[slot] = p;
+    }
+    if (!shared) return;
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        for (int other = pos + 1; other < kSquadSize; ++other)
+            if (validPlayer(squad[pos]) && squad[other] == squad[pos]) {
+                samePlayer[pos] |= Positions{1} << other;
+                samePlayer[other] |= Positions{1} << pos;
+            }
+}
 
 int lowerMinForm(int m) { return std::max(m - 1, 0); }
 
@@ -94,12 +170,12 @@ void Selection::pickStarters() {
 void Selection::pickSubstituteKeeper() {
     int minForm = 99;
     for (;;) {
-        Player* p = at(rng.below(kSquadSize));
-        if (p && p->role == Goalkeeper && p->squadStatus == NotSelected && p->form > minForm) {
-            p->squadStatus = Substitute;
+        const int pos = rng.below(kSquadSize);
+        if (substituteKeepers(minForm) >> pos & 1) {
+            give(pos, Substitute);
             return;
         }
-        if (minForm == 0 && !anySubstituteKeeper()) return;
+        if (minForm == 0 && !substituteKeepers(0)) return;
         minForm = lowerMinForm(minForm);
     }
 }
@@ -115,22 +191,42 @@ void Selection::pickBench() {
     }
 }
 
-}  // namespace
-
-void chooseLineUp(World& world, Rng& rng, int team) {
-    if (team <= 0 || team >= kTeamTableSize) return;
+// Picks with the facts of the squad's players by position.
+void pickLineUp(World& world, Rng& rng, int team, const PickFacts* byPosition) {
     rng.seed(static_cast<std::uint32_t>(team));
-    Selection sel{world, rng};
     const Team& t = world.teams[team];
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        world.orderList[pos] = t.squad[pos];
-        if (Player* p = sel.at(pos)) p->squadStatus = NotSelected;
-    }
-    if (Player* keeper = sel.at(0)) keeper->squadStatus = Starting;
+    std::copy(t.squad, t.squad + kSquadSize, world.orderList);
+    Selection sel{rng};
+    sel.read(t.squad, byPosition);
+    if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
     sel.pickBench();
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = sel.status[pos];
     rng.reseedFromClock();
+}
+
+}  // namespace
+
+void chooseLineUp(World& world, Rng& rng, int team, const PickFacts* facts) {
+    if (team <= 0 || team >= kTeamTableSize) return;
+    PickFacts byPosition[kSquadSize] = {};
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const int p = world.teams[team].squad[pos];
+        if (validPlayer(p)) byPosition[pos] = facts[p];
+    }
+    pickLineUp(world, rng, team, byPosition);
+}
+
+void chooseLineUp(World& world, Rng& rng, int team) {
+    if (team <= 0 || team >= kTeamTableSize) return;
+    PickFacts byPosition[kSquadSize] = {};
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const int p = world.teams[team].squad[pos];
+        if (validPlayer(p)) byPosition[pos] = pickFacts(world.players[p]);
+    }
+    pickLineUp(world, rng, team, byPosition);
 }
 
 }  // namespace sh
