@@ -4,6 +4,7 @@
 
 #include "season/fixtures.h"
 #include "season/match_result.h"
+#include "world/draw_stream.h"
 #include "world/int16.h"
 #include "world/lineup.h"
 
@@ -27,13 +28,24 @@ SeasonStats& currentSeason(World& world) {
 
 // Form recovers for those who rested and wears for those who started; suspensions run down and
 // a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
+// The draws come from a stream and each is taken only where its condition holds. Whether a
+// starter's form wears depends on a draw, so only starters take that branch: the others' next
+// draw never waits for one of theirs.
 void playersWeek(World& world, Rng& rng, PickFacts* facts) {
+    DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
         Player& p = world.players[i];
-        if (p.squadStatus == NotSelected) add16(p.form, 5 + rng.below(10));
-        if (p.form > 100) p.form = 100;
-        if (p.squadStatus == Starting && rng.below(10) < 2) add16(p.form, -rng.below(3));
-        if (p.form < 25) p.form = 25;
+        draws.refill();
+        const int rests = p.squadStatus == NotSelected;  // 0 or 1, also the draws taken
+        int form = wrap16(p.form + rests * (5 + draws.peek(0) % 10));
+        draws.take(rests);
+        form = std::min(form, 100);
+        if (p.squadStatus == Starting) {
+            const int worn = draws.peek(0) % 10 < 2;
+            form = wrap16(form - worn * (draws.peek(1) % 3));
+            draws.take(1 + worn);
+        }
+        p.form = static_cast<i16>(std::max(form, 25));
         if (p.suspension > 0) --p.suspension;
         p.squadStatus = NotSelected;
         if (p.yellowCards == 3) {
@@ -44,30 +56,52 @@ void playersWeek(World& world, Rng& rng, PickFacts* facts) {
     }
 }
 
-void chooseAllLineUps(World& world, Rng& rng, const PickFacts* facts) {
+void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts) {
     for (int t = 0; t < world.teamCount; ++t)
         if (world.teams[t].status == 2) chooseLineUp(world, rng, t, facts);
 }
 
-// Without the user, his team's slot-1 keeper keeps goal.
-void benchTheUser(World& world) {
-    world.players[0].squadStatus = Substitute;
+// Without the user, his team's slot-1 keeper keeps goal. The statuses are still in facts.
+void benchTheUser(World& world, PickFacts* facts) {
+    facts[0].status = Substitute;
     if (Player* reserve = userKeeper(world, 1)) {
-        reserve->squadStatus = Starting;
+        facts[reserve - world.players].status = Starting;
         add16(reserve->appearances, 1);
     }
     if (world.career.condition < 50) add16(currentSeason(world).injuries, 1);
 }
 
-// One pass over the players: idle keepers lose prestige, starters gain an appearance, players
+// The rating of a player who has played: 4..7, then for an outfield player 6..8 past half the
+// day in goals and 7..9 at one a day, for a keeper 7..9 with no more goals against than
+// appearances, else 4..6. Every value is worked out and the draws taken as the rules go, so no
+// branch depends on the player.
+i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearances, int day, i16 old) {
+    const int first = 4 + draws.peek(0) % 4;
+    draws.take(played);
+    const bool pastHalf = !keeper && goals > day / 2;
+    const bool oneADay = !keeper && goals >= day;
+    int r = keeper ? (goals <= appearances ? 7 : 4) + draws.peek(0) % 3 : first;
+    draws.take(played && keeper);
+    r = pastHalf ? 6 + draws.peek(0) % 3 : r;
+    draws.take(played && pastHalf);
+    r = oneADay ? 7 + draws.peek(0) % 3 : r;
+    draws.take(played && oneADay);
+    return played ? wrap16(r) : old;
+}
+
+// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige, starters gain an appearance, players
 // who have played get a rating, appearances are capped at the day, and the starters' skills are
 // summed into their team's strength. Nothing the matches change is read here, and the matches
 // read no appearances, so the cap and the strengths come out as if taken before and after them.
-void ratingsPass(World& world, Rng& rng, int difficulty, i16 (&strengths)[kTeamTableSize]) {
+void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]) {
     const int user = world.career.team;
     const i16 day = world.saved.leagueDay;
     for (i16& s : strengths) s = 0;
-    for (Player& p : world.players) {
+    DrawStream draws(rng);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
+        p.squadStatus = facts[i].status;
+        draws.refill();
         const bool keeper = p.role == Goalkeeper;
         const bool starting = p.squadStatus == Starting;
         if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
@@ -75,16 +109,7 @@ void ratingsPass(World& world, Rng& rng, int difficulty, i16 (&strengths)[kTeamT
         if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
         const i16 appearances = p.appearances;
         if (appearances > day) p.appearances = day;
-        if (appearances <= 0) continue;
-        p.rating = wrap16(4 + rng.below(4));
-        if (!keeper) {
-            if (p.goals > day / 2) p.rating = wrap16(6 + rng.below(3));
-            if (p.goals >= day) p.rating = wrap16(7 + rng.below(3));
-        } else if (p.goals <= appearances) {
-            p.rating = wrap16(7 + rng.below(3));
-        } else {
-            p.rating = wrap16(4 + rng.below(3));
-        }
+        p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
     }
 }
 
@@ -152,9 +177,9 @@ void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState
     PickFacts facts[kPlayerCount];
     playersWeek(world, rng, facts);
     chooseAllLineUps(world, rng, facts);
-    if (options.userSitsOut) benchTheUser(world);
+    if (options.userSitsOut) benchTheUser(world, facts);
     i16 strengths[kTeamTableSize];
-    ratingsPass(world, rng, options.difficulty, strengths);
+    ratingsPass(world, rng, options.difficulty, facts, strengths);
     playTheDay(world, rng, options.userSitsOut, strengths, day);
     findUserFixture(world, day);
     add16(world.saved.leagueDay, 1);

@@ -41,6 +41,45 @@ Positions formsAbove(const i16 (&form)[kFormLanes], int minForm) {
 #endif
 }
 
+// The draws of a line-up: the generator reseeded with the team number, so each team's first
+// draws are the same every day and are read from a table made once; past the table the
+// generator runs on from where the table ends.
+class TeamDraws {
+public:
+    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)), values_(table().values[team]) {}
+    int below(int n) {
+        if (used_ < kTabled) return values_[used_++] % n;
+        state_ = Rng::next(used_++ == kTabled ? table().jumps[kTabled].from(team_) : state_);
+        return Rng::value(state_) % n;
+    }
+    // Where the generator would be after these draws one by one.
+    std::uint32_t state() const { return used_ <= kTabled ? table().jumps[used_].from(team_) : state_; }
+
+private:
+    static constexpr int kTabled = 128;  // a line-up takes about 50
+    struct Table {
+        std::uint16_t values[kTeamTableSize][kTabled];
+        RngJump jumps[kTabled + 1];
+    };
+    static const Table& table() {
+        static const Table made = [] {
+            Table t{};
+            for (int team = 0; team < kTeamTableSize; ++team) {
+                Rng r(static_cast<std::uint32_t>(team));
+                for (std::uint16_t& v : t.values[team]) v = static_cast<std::uint16_t>(r.next());
+            }
+            for (int n = 0; n <= kTabled; ++n) t.jumps[n] = Rng::jump(n);
+            return t;
+        }();
+        return made;
+    }
+
+    std::uint32_t team_;
+    const std::uint16_t* values_;
+    int used_ = 0;
+    std::uint32_t state_ = 0;
+};
+
 // The squad being considered, copied into world.orderList[0..21], as sets of positions. A pick
 // walks from a random position through all 22 in turn (wrapping from 21 to 0) and takes the
 // first eligible one: with the eligible positions as a set, that is the lowest set bit of the set
@@ -48,7 +87,7 @@ Positions formsAbove(const i16 (&form)[kFormLanes], int minForm) {
 // the draws are those of the walk. A player listed twice is one player: picking him at one
 // position takes him at every position that lists him.
 struct Selection {
-    Rng& rng;
+    TeamDraws rng;
     Positions ofRole[kNoRole + 1] = {};  // valid players by role, the last for any other role
     Positions unsuspended = 0;
     Positions notSelected = 0;
@@ -91,14 +130,14 @@ struct Selection {
     bool anyEligibleOutfield() { return anyEligible(Defender) || anyEligible(Midfielder) || anyEligible(Forward); }
     Positions substituteKeepers(int minForm) { return ofRole[Goalkeeper] & notSelected & fit(minForm); }
 
-    void read(const i16* squad, const PickFacts* byPosition);
+    void read(const i16* squad, const PickFacts* byPosition, bool listedTwice);
     void findSharedPlayers(const i16* squad);
     void pickStarters();
     void pickSubstituteKeeper();
     void pickBench();
 };
 
-void Selection::read(const i16* squad, const PickFacts* byPosition) {
+void Selection::read(const i16* squad, const PickFacts* byPosition, bool listedTwice) {
     std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
     for (int pos = 0; pos < kSquadSize; ++pos) {
         const Positions bit = Positions{1} << pos;
@@ -110,25 +149,11 @@ void Selection::read(const i16* squad, const PickFacts* byPosition) {
         notSelected |= bit;
         form[pos] = f.form;
     }
-    findSharedPlayers(squad);
+    if (listedTwice) findSharedPlayers(squad);
 }
 
-// A squad lists each player once; should a damaged one list a player twice, every position of
-// his knows the others.
+// Every position of a player listed twice knows the others.
 void Selection::findSharedPlayers(const i16* squad) {
-    constexpr int kSlots = 64;  // a small open-addressed table of player numbers
-    i16 slotPlayer[kSlots];
-    std::fill(std::begin(slotPlayer), std::end(slotPlayer), i16{-1});
-    bool shared = false;
-    for (int pos = 0; pos < kSquadSize && !shared; ++pos) {
-        const i16 p = squad[pos];
-        if (!validPlayer(p)) continue;
-        int slot = p & (kSlots - 1);
-        while (slotPlayer[slot] >= 0 && slotPlayer[slot] != p) slot = (slot + 1) & (kSlots - 1);
-        shared = slotPlayer[slot] == p;
-        slotPlayer[slot] = p;
-    }
-    if (!shared) return;
     for (int pos = 0; pos < kSquadSize; ++pos)
         for (int other = pos + 1; other < kSquadSize; ++other)
             if (validPlayer(squad[pos]) && squad[other] == squad[pos]) {
@@ -191,32 +216,40 @@ void Selection::pickBench() {
     }
 }
 
-// Picks with the facts of the squad's players by position.
-void pickLineUp(World& world, Rng& rng, int team, const PickFacts* byPosition) {
+// Picks with the facts of the squad's players by position; the statuses by position are left in
+// sel.status.
+void pickLineUp(World& world, Rng& rng, int team, const PickFacts* byPosition, bool listedTwice, Selection& sel) {
     rng.seed(static_cast<std::uint32_t>(team));
     const Team& t = world.teams[team];
     std::copy(t.squad, t.squad + kSquadSize, world.orderList);
-    Selection sel{rng};
-    sel.read(t.squad, byPosition);
+    sel.read(t.squad, byPosition, listedTwice);
     if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
     sel.pickBench();
-    for (int pos = 0; pos < kSquadSize; ++pos)
-        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = sel.status[pos];
+    rng.seed(sel.rng.state());
     rng.reseedFromClock();
 }
 
 }  // namespace
 
-void chooseLineUp(World& world, Rng& rng, int team, const PickFacts* facts) {
+void chooseLineUp(World& world, Rng& rng, int team, PickFacts* facts) {
     if (team <= 0 || team >= kTeamTableSize) return;
     PickFacts byPosition[kSquadSize] = {};
+    bool listedTwice = false;
     for (int pos = 0; pos < kSquadSize; ++pos) {
         const int p = world.teams[team].squad[pos];
-        if (validPlayer(p)) byPosition[pos] = facts[p];
+        if (!validPlayer(p)) continue;
+        byPosition[pos] = facts[p];
+        listedTwice |= facts[p].squad == team;
+        facts[p].squad = static_cast<i16>(team);
     }
-    pickLineUp(world, rng, team, byPosition);
+    Selection sel{TeamDraws(team)};
+    pickLineUp(world, rng, team, byPosition, listedTwice, sel);
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const int p = world.teams[team].squad[pos];
+        if (validPlayer(p)) facts[p].status = sel.status[pos];
+    }
 }
 
 void chooseLineUp(World& world, Rng& rng, int team) {
@@ -226,7 +259,12 @@ void chooseLineUp(World& world, Rng& rng, int team) {
         const int p = world.teams[team].squad[pos];
         if (validPlayer(p)) byPosition[pos] = pickFacts(world.players[p]);
     }
-    pickLineUp(world, rng, team, byPosition);
+    Selection sel{TeamDraws(team)};
+    pickLineUp(world, rng, team, byPosition, true, sel);
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const int p = world.teams[team].squad[pos];
+        if (validPlayer(p)) world.players[p].squadStatus = sel.status[pos];
+    }
 }
 
 }  // namespace sh

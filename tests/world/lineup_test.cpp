@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -147,32 +148,42 @@ TEST(ChooseLineUp, NoSecondKeeperLeavesTheBenchWithoutOne) {
     EXPECT_EQ(s[2], NotSelected);
 }
 
+// Draws a line-up of team `kTeam` made from its seed up to the generator's state `end`.
+int drawsUpTo(std::uint32_t end) {
+    Rng r(kTeam);
+    int n = 0;
+    while (r.state() != end && n < 100000) r.next(), ++n;
+    return n;
+}
+
 // The picks by position sets against the plain walk, on squads full of ties: few distinct forms
 // (also 0 and below), odd roles, suspensions, players listed twice, numbers outside the table,
-// and squads too short for a full eleven. Statuses, the orderList copy and the generator's state
-// at the final reseed (so every draw) must agree.
+// squads too short for a full eleven, and squads so unfit that a line-up takes hundreds of draws.
+// Statuses, the orderList copy and the generator's state at the final reseed (so every draw)
+// must agree.
 TEST(ChooseLineUp, MatchesThePlainWalkOnSquadsFullOfTies) {
     const int forms[] = {-3, 0, 1, 25, 50, 98, 99, 100, 100, 100};
     const int roles[] = {Goalkeeper, Defender, Midfielder, Forward, Forward, 7, -1};
     Rng maker(31337);
-    for (int round = 0; round < 400; ++round) {
+    int longest = 0;
+    for (int round = 0; round < 500; ++round) {
         auto fast = blankWorld();
         addTeam(*fast, kTeam, 1, kFirst);
         Team& team = fast->teams[kTeam];
-        const int kind = round % 4;  // 0 as built, 1 odd fields, 2 shared players, 3 bad numbers
+        const int kind = round % 5;  // 0 as built, 1 odd fields, 2 shared players, 3 bad numbers, 4 unfit
         for (int s = 0; s < kSquadSize; ++s) {
-            if (kind >= 2 && maker.below(4) == 0) team.squad[s] = team.squad[maker.below(kSquadSize)];
+            if ((kind == 2 || kind == 3) && maker.below(4) == 0) team.squad[s] = team.squad[maker.below(kSquadSize)];
             if (kind == 3 && maker.below(6) == 0) team.squad[s] = static_cast<i16>(maker.below(2) ? -1 : kPlayerCount);
             Player& p = fast->players[kFirst + s];
-            p.form = static_cast<i16>(forms[maker.below(10)]);
+            p.form = static_cast<i16>(kind == 4 ? maker.below(60) : forms[maker.below(10)]);
             p.suspension = static_cast<i16>(maker.below(5) == 0);
-            if (kind >= 1) p.role = static_cast<i16>(roles[maker.below(7)]);
+            if (kind == 1 || kind == 2) p.role = static_cast<i16>(roles[maker.below(7)]);
             p.squadStatus = static_cast<i16>(maker.below(3));
         }
         auto plain = std::make_unique<World>(*fast);
 
         std::uint32_t fastEnd = 0, plainEnd = 0;
-        Rng fastRng(round, [&] { return fastEnd; });
+        Rng fastRng(round);
         fastRng.setClock([&] { return fastEnd = fastRng.state(); });
         Rng plainRng(round);
         plainRng.setClock([&] { return plainEnd = plainRng.state(); });
@@ -184,7 +195,9 @@ TEST(ChooseLineUp, MatchesThePlainWalkOnSquadsFullOfTies) {
             ASSERT_EQ(fast->players[p].squadStatus, plain->players[p].squadStatus)
                 << "round " << round << " player " << p;
         for (int k = 0; k < kSquadSize; ++k) ASSERT_EQ(fast->orderList[k], plain->orderList[k]);
+        longest = std::max(longest, drawsUpTo(plainEnd));
     }
+    EXPECT_GT(longest, 200) << "some line-up must draw past the table of each team's first draws";
 }
 
 }  // namespace sh
