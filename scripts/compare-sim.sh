@@ -7,6 +7,8 @@
 #
 #   scripts/compare-sim.sh REFERENCE_SIM NEW_SIM [DATA_DIR] [quick|full]
 #
+# NEW_SIM_ARGS (for example "--threads 4") is added to every command of the new binary only.
+#
 # Exits 0 when every output agrees byte for byte, 1 otherwise (naming the first differences).
 set -euo pipefail
 
@@ -20,6 +22,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 data=$(realpath "${3:-$here/..}")
 size=${4:-full}
 jobs=${COMPARE_JOBS:-4}
+new_args=${NEW_SIM_ARGS:-}
 work=$(mktemp -d /tmp/compare-sim.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -72,18 +75,20 @@ add "E1 advance --in missing.sav --days 3 --sit-out --seed 1 --clock 0 --out x.s
 add "E2 new --seed 1 --clock 0 --nation 6 --team-row 0 --out x.sav"
 add "E3 career --seed 5 --seasons 25 --difficulty 2"
 add "E4 career --seed 5 --play bogus"
+add "E6 bogus --seed 1"
+add "E7 help"
 add "E5 new --seed 3 --clock 9 --nation 2 --team-row 4 --out a.sav ; season-end --in a.sav --seed 1 --clock 0 --stay --out b.sav"
 
-# Runs case line $1 with binary $2 in folder $3.
+# Runs case line $1 with binary $2 in folder $3, with the extra words $4.
 run_case() {
-  local line=$1 sim=$2 dir=$3 step=0
+  local line=$1 sim=$2 dir=$3 extra=$4 step=0
   mkdir -p "$dir"
   cd "$dir"
   local rest=${line#* }
   IFS=';' read -r -a steps <<<"$rest"
   for s in "${steps[@]}"; do
     step=$((step + 1))
-    read -r -a words <<<"$s"
+    read -r -a words <<<"$s $extra"
     local rc=0
     if [[ ${words[0]} == career ]]; then
       "$sim" "${words[@]}" --data "$data" >"out$step.txt" 2>"err$step.txt" || rc=$?
@@ -95,12 +100,12 @@ run_case() {
   done
 }
 export -f run_case
-export data work ref new
+export data work ref new new_args
 
 compare_one() {
   local line=$1 id=${1%% *}
-  run_case "$line" "$ref" "$work/ref/$id"
-  run_case "$line" "$new" "$work/new/$id"
+  run_case "$line" "$ref" "$work/ref/$id" ""
+  run_case "$line" "$new" "$work/new/$id" "$new_args"
   local f bad=0
   for f in "$work/ref/$id"/*; do
     if ! cmp -s "$f" "$work/new/$id/${f##*/}"; then

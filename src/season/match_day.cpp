@@ -56,11 +56,6 @@ void playersWeek(World& world, Rng& rng, PickFacts* facts) {
     }
 }
 
-void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts) {
-    for (int t = 0; t < world.teamCount; ++t)
-        if (world.teams[t].status == 2) chooseLineUp(world, rng, t, facts);
-}
-
 // Without the user, his team's slot-1 keeper keeps goal. The statuses are still in facts.
 void benchTheUser(World& world, PickFacts* facts) {
     facts[0].status = Substitute;
@@ -176,7 +171,7 @@ void defaultKeeperOrder(World& world) {
 void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day) {
     PickFacts facts[kPlayerCount];
     playersWeek(world, rng, facts);
-    chooseAllLineUps(world, rng, facts);
+    chooseAllLineUps(world, rng, facts, options.workers);
     if (options.userSitsOut) benchTheUser(world, facts);
     i16 strengths[kTeamTableSize];
     ratingsPass(world, rng, options.difficulty, facts, strengths);

@@ -216,55 +216,87 @@ void Selection::pickBench() {
     }
 }
 
-// Picks with the facts of the squad's players by position; the statuses by position are left in
-// sel.status.
-void pickLineUp(World& world, Rng& rng, int team, const PickFacts* byPosition, bool listedTwice, Selection& sel) {
-    rng.seed(static_cast<std::uint32_t>(team));
-    const Team& t = world.teams[team];
-    std::copy(t.squad, t.squad + kSquadSize, world.orderList);
+// A damaged squad may list a player twice: a small open-addressed table of player numbers.
+bool listsAPlayerTwice(const i16* squad) {
+    constexpr int kSlots = 64;
+    i16 slotPlayer[kSlots];
+    std::fill(std::begin(slotPlayer), std::end(slotPlayer), i16{-1});
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const i16 p = squad[pos];
+        if (!validPlayer(p)) continue;
+        int slot = p & (kSlots - 1);
+        while (slotPlayer[slot] >= 0 && slotPlayer[slot] != p) slot = (slot + 1) & (kSlots - 1);
+        if (slotPlayer[slot] == p) return true;
+        slotPlayer[slot] = p;
+    }
+    return false;
+}
+
+// One team's picks: the statuses by squad position and where the generator ends.
+struct Picks {
+    i16 status[kSquadSize];
+    std::uint32_t end;
+};
+
+Picks pickLineUp(const Team& t, int team, const PickFacts* byPosition, bool listedTwice) {
+    Selection sel{TeamDraws(team)};
     sel.read(t.squad, byPosition, listedTwice);
     if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
     sel.pickBench();
-    rng.seed(sel.rng.state());
+    Picks picks;
+    std::copy(sel.status, sel.status + kSquadSize, picks.status);
+    picks.end = sel.rng.state();
+    return picks;
+}
+
+// The serial end of a line-up: the squad copied to orderList, and the generator where the
+// draws left it, then reseeded from the clock.
+void closeLineUp(World& world, Rng& rng, int team, std::uint32_t end) {
+    std::copy(world.teams[team].squad, world.teams[team].squad + kSquadSize, world.orderList);
+    rng.seed(end);
     rng.reseedFromClock();
 }
 
 }  // namespace
 
-void chooseLineUp(World& world, Rng& rng, int team, PickFacts* facts) {
-    if (team <= 0 || team >= kTeamTableSize) return;
-    PickFacts byPosition[kSquadSize] = {};
-    bool listedTwice = false;
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        const int p = world.teams[team].squad[pos];
-        if (!validPlayer(p)) continue;
-        byPosition[pos] = facts[p];
-        listedTwice |= facts[p].squad == team;
-        facts[p].squad = static_cast<i16>(team);
+void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool) {
+    int teams[kTeamTableSize];
+    int count = 0;
+    for (int t = 1; t < std::min(world.teamCount, kTeamTableSize); ++t)
+        if (world.teams[t].status == 2) teams[count++] = t;
+    Picks picks[kTeamTableSize];
+    const auto search = [&](int k) {
+        const Team& t = world.teams[teams[k]];
+        PickFacts byPosition[kSquadSize] = {};
+        for (int pos = 0; pos < kSquadSize; ++pos)
+            if (validPlayer(t.squad[pos])) byPosition[pos] = facts[t.squad[pos]];
+        picks[k] = pickLineUp(t, teams[k], byPosition, listsAPlayerTwice(t.squad));
+    };
+    if (pool) {
+        pool->run(count, search);
+    } else {
+        for (int k = 0; k < count; ++k) search(k);
     }
-    Selection sel{TeamDraws(team)};
-    pickLineUp(world, rng, team, byPosition, listedTwice, sel);
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        const int p = world.teams[team].squad[pos];
-        if (validPlayer(p)) facts[p].status = sel.status[pos];
+    for (int k = 0; k < count; ++k) {
+        const Team& t = world.teams[teams[k]];
+        for (int pos = 0; pos < kSquadSize; ++pos)
+            if (validPlayer(t.squad[pos])) facts[t.squad[pos]].status = picks[k].status[pos];
+        closeLineUp(world, rng, teams[k], picks[k].end);
     }
 }
 
 void chooseLineUp(World& world, Rng& rng, int team) {
     if (team <= 0 || team >= kTeamTableSize) return;
+    const Team& t = world.teams[team];
     PickFacts byPosition[kSquadSize] = {};
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        const int p = world.teams[team].squad[pos];
-        if (validPlayer(p)) byPosition[pos] = pickFacts(world.players[p]);
-    }
-    Selection sel{TeamDraws(team)};
-    pickLineUp(world, rng, team, byPosition, true, sel);
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        const int p = world.teams[team].squad[pos];
-        if (validPlayer(p)) world.players[p].squadStatus = sel.status[pos];
-    }
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        if (validPlayer(t.squad[pos])) byPosition[pos] = pickFacts(world.players[t.squad[pos]]);
+    const Picks picks = pickLineUp(t, team, byPosition, true);
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status[pos];
+    closeLineUp(world, rng, team, picks.end);
 }
 
 }  // namespace sh

@@ -4,6 +4,7 @@
 // the squad is not selected. The result is every squad member's squadStatus.
 
 #include "world/rng.h"
+#include "world/worker_pool.h"
 #include "world/world.h"
 
 namespace sh {
@@ -21,20 +22,21 @@ struct PickFacts {
     i16 form;
     i16 role;       // 0..3, or kNoRole for any other value
     i16 suspended;  // 1 while the suspension is not 0
-    i16 squad;      // the last team whose line-up read him today, 0 before
-    i16 status;     // the squadStatus a line-up gave him
+    i16 status;     // the squadStatus the line-ups gave him
 };
 constexpr i16 kNoRole = 4;
 
 inline PickFacts pickFacts(const Player& p) {
     const bool known = p.role >= Goalkeeper && p.role <= Forward;
-    return {p.form, known ? p.role : kNoRole, static_cast<i16>(p.suspension != 0), 0, p.squadStatus};
+    return {p.form, known ? p.role : kNoRole, static_cast<i16>(p.suspension != 0), p.squadStatus};
 }
 
-// The same with facts[p] = pickFacts(world.players[p]) for every player, each team at most once
-// between two fillings of facts (a player whose squad field already names the team is taken for
-// one listed twice in that squad). The statuses go into facts[p].status instead of the records,
-// for the caller to copy on its next pass over the players.
-void chooseLineUp(World& world, Rng& rng, int team, PickFacts* facts);
+// Every line-up of a match day: chooseLineUp for each team of status 2 in team order, with
+// facts[p] = pickFacts(world.players[p]) for every player, leaving the statuses in
+// facts[p].status instead of the records, for the caller to write on its next pass over the
+// players. The searches may share out over the pool's threads: each reads only the facts and
+// keeps its picks to itself, and the picks are written and the generator reseeded team by team
+// in order afterwards, so the outcome is the serial one on any number of threads.
+void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool);
 
 }  // namespace sh

@@ -8,6 +8,7 @@
 #include "support/season_world.h"
 #include "world/lineup.h"
 #include "world/rng.h"
+#include "world/worker_pool.h"
 
 namespace sh {
 
@@ -198,6 +199,55 @@ TEST(ChooseLineUp, MatchesThePlainWalkOnSquadsFullOfTies) {
         longest = std::max(longest, drawsUpTo(plainEnd));
     }
     EXPECT_GT(longest, 200) << "some line-up must draw past the table of each team's first draws";
+}
+
+// A whole match day's line-ups, with and without helper threads, against chooseLineUp team by
+// team: forms full of ties, players listed twice in a squad or in two squads (the later team's
+// pick stands), teams not of status 2 left alone. Statuses, orderList and the generator's state at
+// every reseed from the clock must agree.
+TEST(ChooseAllLineUps, SharedOutOverThreadsGivesTheSerialOutcome) {
+    constexpr int kTeams = 60;
+    Rng maker(4711);
+    auto serial = blankWorld();
+    for (int t = 1; t <= kTeams; ++t) addTeam(*serial, t, 1 + t % 8, kFirst + kSquadSize * t);
+    serial->teams[7].status = 0;
+    for (int t = 1; t <= kTeams; ++t) {
+        Team& team = serial->teams[t];
+        for (int s = 0; s < kSquadSize; ++s) {
+            Player& p = serial->players[team.squad[s]];
+            p.form = static_cast<i16>(90 + maker.below(12));
+            p.suspension = static_cast<i16>(maker.below(8) == 0);
+        }
+        if (t % 5 == 0) team.squad[4 + maker.below(18)] = serial->teams[t - 3].squad[4 + maker.below(18)];
+        if (t % 7 == 0) team.squad[5] = team.squad[8];
+    }
+    for (const int helpers : {0, 1, 3}) {
+        auto shared = std::make_unique<World>(*serial);
+        auto one = std::make_unique<World>(*serial);
+        std::vector<std::uint32_t> oneReseeds, sharedReseeds;
+        Rng oneRng(9);
+        oneRng.setClock([&] {
+            oneReseeds.push_back(oneRng.state());
+            return 100u + static_cast<std::uint32_t>(oneReseeds.size());
+        });
+        Rng sharedRng(9);
+        sharedRng.setClock([&] {
+            sharedReseeds.push_back(sharedRng.state());
+            return 100u + static_cast<std::uint32_t>(sharedReseeds.size());
+        });
+        for (int t = 0; t < one->teamCount; ++t)
+            if (one->teams[t].status == 2) chooseLineUp(*one, oneRng, t);
+        std::vector<PickFacts> facts(kPlayerCount);
+        for (int p = 0; p < kPlayerCount; ++p) facts[p] = pickFacts(shared->players[p]);
+        WorkerPool pool(helpers);
+        chooseAllLineUps(*shared, sharedRng, facts.data(), &pool);
+
+        EXPECT_EQ(sharedReseeds, oneReseeds) << helpers << " helpers";
+        EXPECT_EQ(sharedRng.state(), oneRng.state());
+        for (int p = 0; p < kPlayerCount; ++p)
+            ASSERT_EQ(facts[p].status, one->players[p].squadStatus) << helpers << " helpers, player " << p;
+        for (int k = 0; k < kSquadSize; ++k) EXPECT_EQ(shared->orderList[k], one->orderList[k]);
+    }
 }
 
 }  // namespace sh
