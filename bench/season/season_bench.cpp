@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "career/career_main.h"
 #include "career/new_career.h"
@@ -15,7 +16,9 @@
 #include "season/match_day.h"
 #include "season/orderings.h"
 #include "season/season_end.h"
+#include "world/lineup.h"
 #include "world/world_data.h"
+#include "world/worker_pool.h"
 
 namespace {
 
@@ -96,6 +99,20 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AdvanceMatchDay)->Unit(benchmark::kMicrosecond);
+
+// The line-ups of one match day of a running season, searched again and again on the same squads.
+void BM_AllLineUps(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();  // forms spread as in a running season
+    std::vector<PickFacts> facts(kPlayerCount);
+    WorkerPool pool(static_cast<int>(state.range(0)) - 1);
+    for (auto _ : state) {
+        for (int p = 0; p < kPlayerCount; ++p) facts[p] = pickFacts(c.world->players[p]);
+        chooseAllLineUps(*c.world, c.rng, facts.data(), &pool);
+        benchmark::DoNotOptimize(facts[700].status);
+    }
+}
+BENCHMARK(BM_AllLineUps)->Arg(1)->Arg(4)->ArgName("threads")->Unit(benchmark::kMicrosecond);
 
 void BM_RankGoalkeepers(benchmark::State& state) {
     CareerRun c;

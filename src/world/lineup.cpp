@@ -48,15 +48,21 @@ class TeamDraws {
 public:
     explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)), values_(table().values[team]) {}
     int below(int n) {
-        if (used_ < kTabled) return values_[used_++] % n;
-        state_ = Rng::next(used_++ == kTabled ? table().jumps[kTabled].from(team_) : state_);
-        return Rng::value(state_) % n;
+        if (used_ < kTabled) [[likely]]
+            return values_[used_++] % n;
+        return pastTable() % n;
     }
     // Where the generator would be after these draws one by one.
     std::uint32_t state() const { return used_ <= kTabled ? table().jumps[used_].from(team_) : state_; }
 
 private:
     static constexpr int kTabled = 128;  // a line-up takes about 50
+
+    // Kept out of line, so that the common path never works out the generator's next state.
+    [[gnu::noinline]] int pastTable() {
+        state_ = Rng::next(used_++ == kTabled ? table().jumps[kTabled].from(team_) : state_);
+        return Rng::value(state_);
+    }
     struct Table {
         std::uint16_t values[kTeamTableSize][kTabled];
         RngJump jumps[kTabled + 1];
@@ -91,9 +97,9 @@ struct Selection {
     Positions ofRole[kNoRole + 1] = {};  // valid players by role, the last for any other role
     Positions unsuspended = 0;
     Positions notSelected = 0;
+    Positions starting = 0, bench = 0;
     Positions samePlayer[kSquadSize] = {};
     alignas(16) i16 form[kFormLanes] = {};
-    i16 status[kSquadSize] = {};
     int formBound = -1;
     Positions fitAbove = 0;  // positions whose form is above formBound
 
@@ -108,9 +114,11 @@ struct Selection {
     Positions eligible(int role, int minForm) { return ofRole[role] & unsuspended & notSelected & fit(minForm); }
 
     void give(int pos, int s) {
-        for (Positions same = samePlayer[pos]; same; same &= same - 1)
-            status[std::countr_zero(same)] = static_cast<i16>(s);
+        (s == Starting ? starting : bench) |= samePlayer[pos];
         notSelected &= ~samePlayer[pos];
+    }
+    i16 status(int pos) const {
+        return static_cast<i16>((starting >> pos & 1) ? Starting : (bench >> pos & 1) ? Substitute : NotSelected);
     }
 
     // Looks from a random position 1..20 at every position in turn; the first eligible player
@@ -216,22 +224,6 @@ void Selection::pickBench() {
     }
 }
 
-// A damaged squad may list a player twice: a small open-addressed table of player numbers.
-bool listsAPlayerTwice(const i16* squad) {
-    constexpr int kSlots = 64;
-    i16 slotPlayer[kSlots];
-    std::fill(std::begin(slotPlayer), std::end(slotPlayer), i16{-1});
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        const i16 p = squad[pos];
-        if (!validPlayer(p)) continue;
-        int slot = p & (kSlots - 1);
-        while (slotPlayer[slot] >= 0 && slotPlayer[slot] != p) slot = (slot + 1) & (kSlots - 1);
-        if (slotPlayer[slot] == p) return true;
-        slotPlayer[slot] = p;
-    }
-    return false;
-}
-
 // One team's picks: the statuses by squad position and where the generator ends.
 struct Picks {
     i16 status[kSquadSize];
@@ -246,7 +238,7 @@ Picks pickLineUp(const Team& t, int team, const PickFacts* byPosition, bool list
     sel.pickSubstituteKeeper();
     sel.pickBench();
     Picks picks;
-    std::copy(sel.status, sel.status + kSquadSize, picks.status);
+    for (int pos = 0; pos < kSquadSize; ++pos) picks.status[pos] = sel.status(pos);
     picks.end = sel.rng.state();
     return picks;
 }
@@ -266,13 +258,24 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     int count = 0;
     for (int t = 1; t < std::min(world.teamCount, kTeamTableSize); ++t)
         if (world.teams[t].status == 2) teams[count++] = t;
+    // A damaged squad may list a player twice; one pass over the squads in order marks each
+    // player with the last team that listed him.
+    bool listedTwice[kTeamTableSize] = {};
+    static thread_local i16 lastTeam[kPlayerCount];
+    std::fill(std::begin(lastTeam), std::end(lastTeam), i16{0});
+    for (int k = 0; k < count; ++k)
+        for (const i16 p : world.teams[teams[k]].squad) {
+            if (!validPlayer(p)) continue;
+            listedTwice[k] |= lastTeam[p] == teams[k];
+            lastTeam[p] = static_cast<i16>(teams[k]);
+        }
     Picks picks[kTeamTableSize];
     const auto search = [&](int k) {
         const Team& t = world.teams[teams[k]];
         PickFacts byPosition[kSquadSize] = {};
         for (int pos = 0; pos < kSquadSize; ++pos)
             if (validPlayer(t.squad[pos])) byPosition[pos] = facts[t.squad[pos]];
-        picks[k] = pickLineUp(t, teams[k], byPosition, listsAPlayerTwice(t.squad));
+        picks[k] = pickLineUp(t, teams[k], byPosition, listedTwice[k]);
     };
     if (pool) {
         pool->run(count, search);
