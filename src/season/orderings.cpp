@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 namespace sh {
 
@@ -93,23 +94,25 @@ void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
         }
     }
     const std::int32_t least = keys[0];
-    struct Entry {
-        std::int32_t key;
-        int position;
-    };
-    Entry above[kOrderListSize];
+    // Entries above M as one integer each, key over position, so that one descending integer
+    // sort orders them by key and equal keys by descending position.
+    std::uint64_t above[kOrderListSize];
     bool isLeast[kOrderListSize];
     int aboveCount = 0;
     for (int p = 0; p < n; ++p) {
         isLeast[p] = keys[p] == least;
-        if (!isLeast[p]) above[aboveCount++] = {keys[p], p};
+        const std::uint64_t biased = static_cast<std::uint32_t>(keys[p]) ^ 0x80000000u;
+        if (!isLeast[p]) above[aboveCount++] = biased << 32 | static_cast<std::uint32_t>(p);
     }
-    std::sort(above, above + aboveCount,
-              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key > b.key : a.position > b.position; });
+    std::sort(above, above + aboveCount, std::greater<>());
+    const auto keyOf = [](std::uint64_t e) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(e >> 32) ^ 0x80000000u);
+    };
+    const auto positionOf = [](std::uint64_t e) { return static_cast<int>(e & 0xFFFFFFFFu); };
     i16 sorted[kOrderListSize];
-    for (int k = 0; k < aboveCount; ++k) sorted[k] = list[above[k].position];
+    for (int k = 0; k < aboveCount; ++k) sorted[k] = list[positionOf(above[k])];
     replayLeastBlock(list, isLeast, n, sorted + aboveCount);
-    for (int k = 0; k < aboveCount; ++k) keys[k] = above[k].key;
+    for (int k = 0; k < aboveCount; ++k) keys[k] = keyOf(above[k]);
     for (int k = aboveCount; k < n; ++k) keys[k] = least;
     std::copy(sorted, sorted + n, list);
 }
