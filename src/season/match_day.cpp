@@ -45,13 +45,13 @@ void playersWeek(World& world, Rng& rng, PickFacts* facts) {
             form = wrap16(form - worn * (draws.peek(1) % 3));
             draws.take(1 + worn);
         }
-        p.form = static_cast<i16>(std::max(form, 25));
-        if (p.suspension > 0) --p.suspension;
+        form = std::max(form, 25);
+        const int thirdCaution = p.yellowCards == 3;
+        const int suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution);
+        p.form = static_cast<i16>(form);
+        p.suspension = static_cast<i16>(suspension);
+        p.yellowCards = thirdCaution ? i16{0} : p.yellowCards;
         p.squadStatus = NotSelected;
-        if (p.yellowCards == 3) {
-            add16(p.suspension, 1);
-            p.yellowCards = 0;
-        }
         facts[i] = pickFacts(p);
     }
 }

@@ -176,6 +176,7 @@ int lowerMinForm(int m) { return std::max(m - 1, 0); }
 // Once the minimum form is 0 the outcome of a pass no longer depends on it; when no role that
 // could still count has an eligible player, the squad is short and the eleven stays incomplete.
 void Selection::pickStarters() {
+    constexpr int kMinimum[4] = {0, 3, 3, 2};  // by role: defenders, midfielders, forwards
     int picked[4] = {0, 0, 0, 0};
     int& d = picked[Defender];
     int& m = picked[Midfielder];
@@ -183,9 +184,8 @@ void Selection::pickStarters() {
     int minForm = 99;
     for (;;) {
         const int r = 1 + rng.below(3);
-        if (d < 3 && r == Defender && pickPlayer(Starting, Defender, minForm)) ++d;
-        if (m < 3 && r == Midfielder && pickPlayer(Starting, Midfielder, minForm)) ++m;
-        if (f < 2 && r == Forward && pickPlayer(Starting, Forward, minForm)) ++f;
+        // Only the drawn role's minimum can take a player; the others' tests are false.
+        if (picked[r] < kMinimum[r] && pickPlayer(Starting, r, minForm)) ++picked[r];
         if (d > 2 && m > 2 && f > 1 && pickPlayer(Starting, r, minForm)) ++picked[r];
         if (d + m + f >= kStarterOutfield) return;
         if (minForm == 0) {
@@ -199,12 +199,14 @@ void Selection::pickStarters() {
     }
 }
 
-// Suspension is not checked for the substitute keeper.
+// Suspension is not checked for the substitute keeper. The keepers who could sit on the bench do
+// not change while the loop runs, so each step tests the drawn position's form alone.
 void Selection::pickSubstituteKeeper() {
+    const Positions keepers = ofRole[Goalkeeper] & notSelected;
     int minForm = 99;
     for (;;) {
         const int pos = rng.below(kSquadSize);
-        if (substituteKeepers(minForm) >> pos & 1) {
+        if ((keepers >> pos & 1) && form[pos] > minForm) {
             give(pos, Substitute);
             return;
         }
