@@ -68,8 +68,8 @@ void benchTheUser(World& world, PickFacts* facts) {
 
 // The rating of a player who has played: 4..7, then for an outfield player 6..8 past half the
 // day in goals and 7..9 at one a day, for a keeper 7..9 with no more goals against than
-// appearances, else 4..6. Every value is worked out and the draws taken as the rules go, so no
-// branch depends on the player.
+// appearances, else 4..6. Every value is worked out and the draws taken as the rules go, so the
+// compiler can choose between values instead of branching.
 i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearances, int day, i16 old) {
     const int first = 4 + draws.peek(0) % 4;
     draws.take(played);
@@ -84,20 +84,26 @@ i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearanc
     return played ? wrap16(r) : old;
 }
 
-// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige, starters gain an appearance, players
-// who have played get a rating, appearances are capped at the day, and the starters' skills are
-// summed into their team's strength. Nothing the matches change is read here, and the matches
-// read no appearances, so the cap and the strengths come out as if taken before and after them.
+// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige,
+// starters gain an appearance, players who have played get a rating, appearances are capped at
+// the day, and the starters' skills are summed into their team's strength. Nothing the matches
+// change is read here, and the matches read no appearances, so the cap and the strengths come
+// out as if taken before and after them. The goalkeepers met on the way are listed for the next
+// keeper ranking (unless there are more than it takes, when it looks for itself).
 void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]) {
     const int user = world.career.team;
     const i16 day = world.saved.leagueDay;
     for (i16& s : strengths) s = 0;
+    KeeperList& keepers = world.keepers;
+    int keeperCount = 0;
     DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
         Player& p = world.players[i];
         p.squadStatus = facts[i].status;
         draws.refill();
         const bool keeper = p.role == Goalkeeper;
+        if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
+        keeperCount += keeper;
         const bool starting = p.squadStatus == Starting;
         if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
         if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
@@ -106,6 +112,8 @@ void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts,
         if (appearances > day) p.appearances = day;
         p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
     }
+    keepers.count = static_cast<i16>(std::min(keeperCount, kOrderListSize));
+    keepers.fresh = keeperCount <= kOrderListSize;
 }
 
 // Every match of the day in every nation, except the user's own when he played it. Line-ups and

@@ -165,12 +165,18 @@ void rankGoalkeepers(World& world) {
 
     std::int32_t keys[kOrderListSize];
     int n = 0;
-    for (int p = 0; p < kPlayerCount; ++p) {
-        Player& pl = world.players[p];
-        if (pl.role != Goalkeeper) continue;
-        if (!appendPlayer(world, n, p, "keeper ranking")) break;
-        pl.worldRank = static_cast<i16>(n - 1);
-        keys[n - 1] = rankingKey(pl);
+    if (world.keepers.fresh) {
+        n = world.keepers.count;
+        std::copy(world.keepers.players, world.keepers.players + n, world.orderList);
+        for (int k = 0; k < n; ++k) keys[k] = rankingKey(world.players[world.orderList[k]]);
+        world.keepers.fresh = false;
+    } else {
+        for (int p = 0; p < kPlayerCount; ++p) {
+            const Player& pl = world.players[p];
+            if (pl.role != Goalkeeper) continue;
+            if (!appendPlayer(world, n, p, "keeper ranking")) break;
+            keys[n - 1] = rankingKey(pl);
+        }
     }
     world.orderCount = static_cast<i16>(n);
     exchangeOrderByKey(world.orderList, keys, n);
