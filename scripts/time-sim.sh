@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times whole safehands-sim processes with hyperfine (apt-get install hyperfine), one binary or
 # two side by side in the same run: a 20-season career sat out, the same career with every match
-# played at Instant, and one season advanced from a new save. Prints the machine first.
+# played at Instant and by the arcade mouse, and one season advanced from a new save. Prints the
+# machine first.
 #
 #   scripts/time-sim.sh SIM [OTHER_SIM] [DATA_DIR]
 #
@@ -28,6 +29,7 @@ echo "CPU: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores, load $(cut -
 commands=(
   "career --data $data --seed 42 --seasons 20"
   "career --data $data --seed 42 --seasons 20 --play instant"
+  "career --data $data --seed 42 --seasons 20 --play arcade:follow"
   "advance --data $data --in $work/new.sav --days 34 --sit-out --seed 3 --clock 5 --out $work/out.sav"
 )
 for c in "${commands[@]}"; do
