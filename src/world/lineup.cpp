@@ -263,8 +263,7 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     // A damaged squad may list a player twice; one pass over the squads in order marks each
     // player with the last team that listed him.
     bool listedTwice[kTeamTableSize] = {};
-    static thread_local i16 lastTeam[kPlayerCount];
-    std::fill(std::begin(lastTeam), std::end(lastTeam), i16{0});
+    i16 lastTeam[kPlayerCount] = {};
     for (int k = 0; k < count; ++k)
         for (const i16 p : world.teams[teams[k]].squad) {
             if (!validPlayer(p)) continue;
