@@ -17,8 +17,8 @@
 #include "season/orderings.h"
 #include "season/season_end.h"
 #include "world/lineup.h"
-#include "world/world_data.h"
 #include "world/worker_pool.h"
+#include "world/world_data.h"
 
 namespace {
 
@@ -123,6 +123,23 @@ void BM_RankGoalkeepers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RankGoalkeepers)->Unit(benchmark::kMicrosecond);
+
+// The ranking as the career main screen runs it after a match day: from the keepers the day's
+// pass listed, without a search of the table.
+void BM_RankGoalkeepersAfterADay(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();
+    DayOptions options;
+    options.userSitsOut = true;
+    advanceMatchDay(*c.world, c.rng, options, c.session.day);
+    const KeeperList listed = c.world->keepers;
+    for (auto _ : state) {
+        c.world->keepers = listed;
+        rankGoalkeepers(*c.world);
+        benchmark::DoNotOptimize(c.world->career.worldRank);
+    }
+}
+BENCHMARK(BM_RankGoalkeepersAfterADay)->Unit(benchmark::kMicrosecond);
 
 // Every league day of one season with the main screen's entry after each, and the season end.
 void BM_WholeSeason(benchmark::State& state) {
