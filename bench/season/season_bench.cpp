@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "career/career_main.h"
 #include "career/new_career.h"
@@ -15,6 +16,8 @@
 #include "season/match_day.h"
 #include "season/orderings.h"
 #include "season/season_end.h"
+#include "world/lineup.h"
+#include "world/worker_pool.h"
 #include "world/world_data.h"
 
 namespace {
@@ -97,6 +100,20 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceMatchDay)->Unit(benchmark::kMicrosecond);
 
+// The line-ups of one match day of a running season, searched again and again on the same squads.
+void BM_AllLineUps(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();  // forms spread as in a running season
+    std::vector<PickFacts> facts(kPlayerCount);
+    WorkerPool pool(static_cast<int>(state.range(0)) - 1);
+    for (auto _ : state) {
+        for (int p = 0; p < kPlayerCount; ++p) facts[p] = pickFacts(c.world->players[p]);
+        chooseAllLineUps(*c.world, c.rng, facts.data(), &pool);
+        benchmark::DoNotOptimize(facts[700].status);
+    }
+}
+BENCHMARK(BM_AllLineUps)->Arg(1)->Arg(4)->ArgName("threads")->Unit(benchmark::kMicrosecond);
+
 void BM_RankGoalkeepers(benchmark::State& state) {
     CareerRun c;
     for (int i = 0; i < 10; ++i) c.sitOut();  // prestige spread as in a running season
@@ -106,6 +123,23 @@ void BM_RankGoalkeepers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RankGoalkeepers)->Unit(benchmark::kMicrosecond);
+
+// The ranking as the career main screen runs it after a match day: from the keepers the day's
+// pass listed, without a search of the table.
+void BM_RankGoalkeepersAfterADay(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();
+    DayOptions options;
+    options.userSitsOut = true;
+    advanceMatchDay(*c.world, c.rng, options, c.session.day);
+    const KeeperList listed = c.world->keepers;
+    for (auto _ : state) {
+        c.world->keepers = listed;
+        rankGoalkeepers(*c.world);
+        benchmark::DoNotOptimize(c.world->career.worldRank);
+    }
+}
+BENCHMARK(BM_RankGoalkeepersAfterADay)->Unit(benchmark::kMicrosecond);
 
 // Every league day of one season with the main screen's entry after each, and the season end.
 void BM_WholeSeason(benchmark::State& state) {

@@ -57,6 +57,7 @@ ScreenId sitOutMatchDay(World& world, Rng& rng, CareerSession& session, int diff
     DayOptions options;
     options.userSitsOut = true;
     options.difficulty = difficulty;
+    options.workers = session.workers;
     advanceMatchDay(world, rng, options, session.day);
     const ScreenId next = seasonOver(world) ? nextScreenAfterSeason(world) : ScreenId::MatchReport;
     world.players[0].squadStatus = Starting;

@@ -15,6 +15,7 @@ struct CareerSession {
     DayState day = {};              // the current league day: its reminders and the user's fixture
     SeasonEndState seasonEnd = {};  // the season-end screen's page, offer row and terms
     MatchState match = {};          // the user's match while it is played
+    WorkerPool* workers = nullptr;  // threads for the match day's line-ups: safehands-sim only
 };
 
 // The title screen's step: the once-a-day warnings of the next-match button start afresh, so a

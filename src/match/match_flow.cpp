@@ -175,6 +175,7 @@ void leaveMatch(World& world, Rng& rng, const MatchState& match, CareerSession& 
     }
     DayOptions options;
     options.difficulty = difficulty;
+    options.workers = session.workers;
     advanceMatchDay(world, rng, options, session.day);
     updateSeasonStats(world, match);
 }

@@ -182,6 +182,7 @@ void pickPlayerName(World& world, Rng& rng, int player) {
 }
 
 void generateWorld(World& world, Rng& rng) {
+    world.keepers.fresh = false;  // every role is drawn anew
     NamePicker names(world);
     generatePlayers(world, rng, names);
     draftSquads(world, rng, names);

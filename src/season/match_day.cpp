@@ -4,6 +4,7 @@
 
 #include "season/fixtures.h"
 #include "season/match_result.h"
+#include "world/draw_stream.h"
 #include "world/int16.h"
 #include "world/lineup.h"
 
@@ -26,62 +27,98 @@ SeasonStats& currentSeason(World& world) {
 }
 
 // Form recovers for those who rested and wears for those who started; suspensions run down and
-// a third caution turns into a one-match suspension.
-void playersWeek(World& world, Rng& rng) {
-    for (Player& p : world.players) {
-        if (p.squadStatus == NotSelected) add16(p.form, 5 + rng.below(10));
-        if (p.form > 100) p.form = 100;
-        if (p.squadStatus == Starting && rng.below(10) < 2) add16(p.form, -rng.below(3));
-        if (p.form < 25) p.form = 25;
-        if (p.suspension > 0) --p.suspension;
-        p.squadStatus = NotSelected;
-        if (p.yellowCards == 3) {
-            add16(p.suspension, 1);
-            p.yellowCards = 0;
+// a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
+// The draws come from a stream and each is taken only where its condition holds. Whether a
+// starter's form wears depends on a draw, so only starters take that branch: the others' next
+// draw never waits for one of theirs.
+void playersWeek(World& world, Rng& rng, PickFacts* facts) {
+    DrawStream draws(rng);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
+        draws.refill();
+        const int rests = p.squadStatus == NotSelected;  // 0 or 1, also the draws taken
+        int form = wrap16(p.form + rests * (5 + draws.peek(0) % 10));
+        draws.take(rests);
+        form = std::min(form, 100);
+        if (p.squadStatus == Starting) {
+            const int worn = draws.peek(0) % 10 < 2;
+            form = wrap16(form - worn * (draws.peek(1) % 3));
+            draws.take(1 + worn);
         }
+        form = std::max(form, 25);
+        const int thirdCaution = p.yellowCards == 3;
+        const int suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution);
+        p.form = static_cast<i16>(form);
+        p.suspension = static_cast<i16>(suspension);
+        p.yellowCards = thirdCaution ? i16{0} : p.yellowCards;
+        p.squadStatus = NotSelected;
+        facts[i] = pickFacts(p);
     }
 }
 
-void chooseAllLineUps(World& world, Rng& rng) {
-    for (int t = 0; t < world.teamCount; ++t)
-        if (world.teams[t].status == 2) chooseLineUp(world, rng, t);
-}
-
-// Without the user, his team's slot-1 keeper keeps goal.
-void benchTheUser(World& world) {
-    world.players[0].squadStatus = Substitute;
+// Without the user, his team's slot-1 keeper keeps goal. The statuses are still in facts.
+void benchTheUser(World& world, PickFacts* facts) {
+    facts[0].status = Substitute;
     if (Player* reserve = userKeeper(world, 1)) {
-        reserve->squadStatus = Starting;
+        facts[reserve - world.players].status = Starting;
         add16(reserve->appearances, 1);
     }
     if (world.career.condition < 50) add16(currentSeason(world).injuries, 1);
 }
 
-void idleKeepersAndRatings(World& world, Rng& rng, int difficulty) {
+// The rating of a player who has played: 4..7, then for an outfield player 6..8 past half the
+// day in goals and 7..9 at one a day, for a keeper 7..9 with no more goals against than
+// appearances, else 4..6. Every value is worked out and the draws taken as the rules go, so the
+// compiler can choose between values instead of branching.
+i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearances, int day, i16 old) {
+    const int first = 4 + draws.peek(0) % 4;
+    draws.take(played);
+    const bool pastHalf = !keeper && goals > day / 2;
+    const bool oneADay = !keeper && goals >= day;
+    int r = keeper ? (goals <= appearances ? 7 : 4) + draws.peek(0) % 3 : first;
+    draws.take(played && keeper);
+    r = pastHalf ? 6 + draws.peek(0) % 3 : r;
+    draws.take(played && pastHalf);
+    r = oneADay ? 7 + draws.peek(0) % 3 : r;
+    draws.take(played && oneADay);
+    return played ? wrap16(r) : old;
+}
+
+// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige,
+// starters gain an appearance, players who have played get a rating, appearances are capped at
+// the day, and the starters' skills are summed into their team's strength. Nothing the matches
+// change is read here, and the matches read no appearances, so the cap and the strengths come
+// out as if taken before and after them. The goalkeepers met on the way are listed for the next
+// keeper ranking (unless there are more than it takes, when it looks for itself).
+void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]) {
     const int user = world.career.team;
-    const int day = world.saved.leagueDay;
-    for (Player& p : world.players) {
+    const i16 day = world.saved.leagueDay;
+    for (i16& s : strengths) s = 0;
+    KeeperList& keepers = world.keepers;
+    int keeperCount = 0;
+    DrawStream draws(rng);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
+        p.squadStatus = facts[i].status;
+        draws.refill();
         const bool keeper = p.role == Goalkeeper;
-        if (keeper && p.team != user && p.squadStatus != Starting) add16(p.prestige, -(5 + 3 * difficulty));
-        if (p.squadStatus == Starting && !(keeper && p.team == user)) add16(p.appearances, 1);
-        if (p.appearances <= 0) continue;
-        p.rating = wrap16(4 + rng.below(4));
-        if (!keeper) {
-            if (p.goals > day / 2) p.rating = wrap16(6 + rng.below(3));
-            if (p.goals >= day) p.rating = wrap16(7 + rng.below(3));
-        } else if (p.goals <= p.appearances) {
-            p.rating = wrap16(7 + rng.below(3));
-        } else {
-            p.rating = wrap16(4 + rng.below(3));
-        }
+        if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
+        keeperCount += keeper;
+        const bool starting = p.squadStatus == Starting;
+        if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
+        if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
+        if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
+        const i16 appearances = p.appearances;
+        if (appearances > day) p.appearances = day;
+        p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
     }
+    keepers.count = static_cast<i16>(std::min(keeperCount, kOrderListSize));
+    keepers.fresh = keeperCount <= kOrderListSize;
 }
 
 // Every match of the day in every nation, except the user's own when he played it. Line-ups and
-// skills do not change while the day is played, so every strength is summed once.
-void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
-    i16 strengths[kTeamTableSize];
-    allTeamStrengths(world, strengths);
+// skills do not change while the day is played, so every strength is summed once, beforehand.
+void playTheDay(World& world, Rng& rng, bool userSitsOut, const i16 (&strengths)[kTeamTableSize], DayState& state) {
     const int user = world.career.team;
     const int day = world.saved.leagueDay;
     ResultBooking booking{userSitsOut, state.userResult};
@@ -98,12 +135,6 @@ void playTheDay(World& world, Rng& rng, bool userSitsOut, DayState& state) {
         }
     }
     state.userResult = booking.userResult;
-}
-
-void capAppearances(World& world) {
-    const i16 day = world.saved.leagueDay;
-    for (Player& p : world.players)
-        if (p.appearances > day) p.appearances = day;
 }
 
 void findUserFixture(World& world, DayState& state) {
@@ -146,12 +177,13 @@ void defaultKeeperOrder(World& world) {
 }  // namespace
 
 void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day) {
-    playersWeek(world, rng);
-    chooseAllLineUps(world, rng);
-    if (options.userSitsOut) benchTheUser(world);
-    idleKeepersAndRatings(world, rng, options.difficulty);
-    playTheDay(world, rng, options.userSitsOut, day);
-    capAppearances(world);
+    PickFacts facts[kPlayerCount];
+    playersWeek(world, rng, facts);
+    chooseAllLineUps(world, rng, facts, options.workers);
+    if (options.userSitsOut) benchTheUser(world, facts);
+    i16 strengths[kTeamTableSize];
+    ratingsPass(world, rng, options.difficulty, facts, strengths);
+    playTheDay(world, rng, options.userSitsOut, strengths, day);
     findUserFixture(world, day);
     add16(world.saved.leagueDay, 1);
     day.trainingReminderShown = false;

@@ -3,6 +3,7 @@
 // league match of the day in all nations, move the day on and apply the user's weekly changes.
 
 #include "world/rng.h"
+#include "world/worker_pool.h"
 #include "world/world.h"
 
 namespace sh {
@@ -18,8 +19,9 @@ struct DayState {
 
 // The settings the advance reads.
 struct DayOptions {
-    bool userSitsOut = false;  // the day runs without the user's own match
-    int difficulty = 1;        // 0 easy, 1 medium, 2 hard
+    bool userSitsOut = false;       // the day runs without the user's own match
+    int difficulty = 1;             // 0 easy, 1 medium, 2 hard
+    WorkerPool* workers = nullptr;  // threads the line-ups may share out over (safehands-sim)
 };
 
 // Plays one league day. When the user played, his match must already have been written into the

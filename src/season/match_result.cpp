@@ -109,8 +109,10 @@ bool anyBookable(World& world, int team) {
 }
 
 // Cautions and knocks of one side. The first draw is always made; the loop stops early only for
-// a side without a single starter outside slot 0, which could never reach its target.
+// a side without a single starter outside slot 0, which could never reach its target. Cautions
+// and knocks change no squad status, so whether the side has one is asked once.
 void bookingsAndKnocks(World& world, Rng& rng, int team, int target) {
+    const bool bookable = anyBookable(world, team);
     int events = 0;
     do {
         const int s = rng.below(kSquadSize);
@@ -123,7 +125,7 @@ void bookingsAndKnocks(World& world, Rng& rng, int team, int target) {
                 add16(p->yellowCards, 1);
             }
         }
-    } while (events < target && anyBookable(world, team));
+    } while (events < target && bookable);
 }
 
 }  // namespace

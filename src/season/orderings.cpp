@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 
 namespace sh {
 
@@ -34,8 +34,45 @@ bool appendPlayer(World& world, int& count, int player, const char* what) {
 // Prestige first, then country, packed so that one integer comparison gives both.
 std::int32_t rankingKey(const Player& p) { return std::int32_t{p.prestige} * 65536 + (p.country + 32768); }
 
-// The exchange ordering with the test key(x) >= key(y), in fewer steps but with exactly the same
-// exchanges' outcome. Why it is the same, step i of the outer loop at a time:
+// The entries of least key M, in the order the exchange ordering leaves them, written to out.
+// After step 0 the block of M entries at the end of the ordered prefix is [entry 0], and the M
+// entries beyond the prefix are R, by position. Write the block as F + [b] and let T = [b] + R.
+// At step i, the prefix's M entries move up by one, so b lands at i, and i trades places with
+// each entry of R in turn: b goes to R's first position, each entry of R to the next one, and
+// R's last entry comes to i, the prefix's new end. That turns T right by one place. When entry
+// i is itself of key M (the first of R), it is first inserted before the block's M entries, so
+// it leaves T for the front of F. The block ends as F + T, once R is used up.
+// T lives in a ring that only shrinks: turning it right moves its last entry before its first,
+// and taking out its second entry moves the first one place on.
+void replayLeastBlock(const i16* list, const bool* isLeast, int n, i16* out) {
+    i16 ring[kOrderListSize];
+    int cap = 0;
+    for (int p = 0; p < n; ++p)
+        if (isLeast[p]) ring[cap++] = list[p];  // T = [entry 0] + R
+    i16 front[kOrderListSize];                  // F, filled from its end
+    int frontStart = kOrderListSize;
+    int first = 0, size = cap;
+    auto at = [&](int k) -> i16& { return ring[(first + k) % cap]; };
+    for (int i = 1; i < n; ++i) {
+        if (isLeast[i]) {
+            front[--frontStart] = at(1);
+            at(1) = at(0);
+            first = (first + 1) % cap;
+            --size;
+        }
+        if (size > 1) {
+            const i16 last = at(size - 1);
+            first = (first + cap - 1) % cap;
+            at(0) = last;
+        }
+    }
+    const int frontCount = kOrderListSize - frontStart;
+    std::copy(front + frontStart, front + kOrderListSize, out);
+    for (int k = 0; k < size; ++k) out[frontCount + k] = at(k);
+}
+
+// The exchange ordering with the test key(x) >= key(y), in O(n log n) steps but with exactly the
+// same exchanges' outcome. Why it is the same, step i of the outer loop at a time:
 //  - Step 0 runs as written: entry 0 ends holding the last entry of least key, so the least key
 //    M is known from then on.
 //  - Before step i >= 1, entries 0..i-1 are in descending key order and entry i-1 has key M.
@@ -45,7 +82,9 @@ std::int32_t rankingKey(const Player& p) { return std::int32_t{p.prestige} * 655
 //    landing at i. The exchange at j = i is with itself.
 //  - For j > i the test holds exactly where the key is M, so entry i trades places with each of
 //    those in turn. Those positions hold key M for good: only such exchanges ever touch them.
-//  Both facts keep the invariant, so the insertion plus these exchanges replay step i.
+// So an entry above M never moves before its step and is then inserted before its equals: those
+// entries end sorted by descending key, equal keys in descending position. The entries of key M
+// end behind them; their order is replayed without the others (see replayLeastBlock).
 void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
     if (n <= 0) return;
     for (int j = 1; j < n; ++j) {
@@ -55,26 +94,28 @@ void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
         }
     }
     const std::int32_t least = keys[0];
-    int leastAt[kOrderListSize];
-    int leastCount = 0;
-    for (int p = 1; p < n; ++p)
-        if (keys[p] == least) leastAt[leastCount++] = p;
-
-    int nextLeast = 0;  // first entry of leastAt beyond the current step
-    for (int i = 1; i < n; ++i) {
-        const std::int32_t key = keys[i];
-        const i16 entry = list[i];
-        const int at =
-            static_cast<int>(std::partition_point(keys, keys + i, [key](std::int32_t k) { return k > key; }) - keys);
-        std::memmove(keys + at + 1, keys + at, static_cast<std::size_t>(i - at) * sizeof(keys[0]));
-        std::memmove(list + at + 1, list + at, static_cast<std::size_t>(i - at) * sizeof(list[0]));
-        keys[at] = key;
-        list[at] = entry;
-        while (nextLeast < leastCount && leastAt[nextLeast] <= i) ++nextLeast;
-        for (int k = nextLeast; k < leastCount; ++k) std::swap(list[i], list[leastAt[k]]);
+    // Entries above M as one integer each, key over position, so that one descending integer
+    // sort orders them by key and equal keys by descending position.
+    std::uint64_t above[kOrderListSize];
+    bool isLeast[kOrderListSize];
+    int aboveCount = 0;
+    for (int p = 0; p < n; ++p) {
+        isLeast[p] = keys[p] == least;
+        const std::uint64_t biased = static_cast<std::uint32_t>(keys[p]) ^ 0x80000000u;
+        if (!isLeast[p]) above[aboveCount++] = biased << 32 | static_cast<std::uint32_t>(p);
     }
+    std::sort(above, above + aboveCount, std::greater<>());
+    const auto keyOf = [](std::uint64_t e) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(e >> 32) ^ 0x80000000u);
+    };
+    const auto positionOf = [](std::uint64_t e) { return static_cast<int>(e & 0xFFFFFFFFu); };
+    i16 sorted[kOrderListSize];
+    for (int k = 0; k < aboveCount; ++k) sorted[k] = list[positionOf(above[k])];
+    replayLeastBlock(list, isLeast, n, sorted + aboveCount);
+    for (int k = 0; k < aboveCount; ++k) keys[k] = keyOf(above[k]);
+    for (int k = aboveCount; k < n; ++k) keys[k] = least;
+    std::copy(sorted, sorted + n, list);
 }
-
 }  // namespace
 
 void sortLeagueTable(World& world, int nation) {
@@ -124,12 +165,18 @@ void rankGoalkeepers(World& world) {
 
     std::int32_t keys[kOrderListSize];
     int n = 0;
-    for (int p = 0; p < kPlayerCount; ++p) {
-        Player& pl = world.players[p];
-        if (pl.role != Goalkeeper) continue;
-        if (!appendPlayer(world, n, p, "keeper ranking")) break;
-        pl.worldRank = static_cast<i16>(n - 1);
-        keys[n - 1] = rankingKey(pl);
+    if (world.keepers.fresh) {
+        n = world.keepers.count;
+        std::copy(world.keepers.players, world.keepers.players + n, world.orderList);
+        for (int k = 0; k < n; ++k) keys[k] = rankingKey(world.players[world.orderList[k]]);
+        world.keepers.fresh = false;
+    } else {
+        for (int p = 0; p < kPlayerCount; ++p) {
+            const Player& pl = world.players[p];
+            if (pl.role != Goalkeeper) continue;
+            if (!appendPlayer(world, n, p, "keeper ranking")) break;
+            keys[n - 1] = rankingKey(pl);
+        }
     }
     world.orderCount = static_cast<i16>(n);
     exchangeOrderByKey(world.orderList, keys, n);

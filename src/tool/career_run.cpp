@@ -83,7 +83,7 @@ bool finishSeason(Session& s, SeasonEndChoice choice, int row) {
 void runWholeCareer(const CareerRunOptions& o, std::FILE* out) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    Session s(o.seed, o.clockMs, o.difficulty);
+    Session s(o.seed, o.clockMs, o.difficulty, o.threads);
     s.loadData(o.dataDir);
     NewCareerChoice choice;
     choice.nation = o.nation;

@@ -43,6 +43,7 @@ struct CareerRunOptions {
     std::uint32_t seed = 0;
     std::uint32_t clockMs = 0;
     int difficulty = 1;
+    int threads = 1;   // for the line-ups of each match day; the outcome is the same for any number
     int seasons = 25;  // stop after this many season ends at the latest
     int nation = 0;
     int teamRow = 0;

@@ -20,7 +20,10 @@ namespace {
 
 constexpr long long kU32Max = 0xFFFFFFFFll;
 
-const std::set<std::string> kCommon = {"--data", "--seed", "--clock", "--difficulty"};
+const std::set<std::string> kCommon = {"--data", "--seed", "--clock", "--difficulty", "--threads"};
+constexpr int kMostThreads = 64;
+
+int threadsOption(const Args& a) { return static_cast<int>(a.numberOr("--threads", 1, kMostThreads, 1)); }
 
 std::set<std::string> with(std::set<std::string> base, std::initializer_list<const char*> more) {
     for (const char* m : more) base.insert(m);
@@ -30,7 +33,7 @@ std::set<std::string> with(std::set<std::string> base, std::initializer_list<con
 Session makeSession(const Args& a) {
     return Session(static_cast<std::uint32_t>(a.number("--seed", 0, kU32Max)),
                    static_cast<std::uint32_t>(a.number("--clock", 0, kU32Max)),
-                   static_cast<int>(a.numberOr("--difficulty", 0, 2, 1)));
+                   static_cast<int>(a.numberOr("--difficulty", 0, 2, 1)), threadsOption(a));
 }
 
 }  // namespace
@@ -115,6 +118,7 @@ int runCareer(const std::vector<std::string>& words) {
     o.seed = static_cast<std::uint32_t>(a.number("--seed", 0, kU32Max));
     o.clockMs = static_cast<std::uint32_t>(a.numberOr("--clock", 0, kU32Max, 0));
     o.difficulty = static_cast<int>(a.numberOr("--difficulty", 0, 2, 1));
+    o.threads = threadsOption(a);
     o.seasons = static_cast<int>(a.numberOr("--seasons", 1, kSeasonCount, kSeasonCount));
     o.nation = static_cast<int>(a.numberOr("--nation", 0, kChoosableNations - 1, 0));
     o.teamRow = static_cast<int>(a.numberOr("--team-row", 0, kStartListRows - 1, 0));

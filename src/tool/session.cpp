@@ -12,9 +12,14 @@
 
 namespace sh::sim {
 
-Session::Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty)
-    : world_(std::make_unique<World>()), clockMs_(clockMs), rng_(seed), difficulty_(difficulty) {
+Session::Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty, int threads)
+    : workers_(WorkerPool::helpersFor(threads)),
+      world_(std::make_unique<World>()),
+      clockMs_(clockMs),
+      rng_(seed),
+      difficulty_(difficulty) {
     rng_.setClock([this] { return clockMs_; });
+    career_.workers = &workers_;
 }
 
 void Session::loadData(const std::string& dir) {

@@ -9,13 +9,16 @@
 #include "career/career_main.h"
 #include "career/career_session.h"
 #include "world/rng.h"
+#include "world/worker_pool.h"
 #include "world/world.h"
 
 namespace sh::sim {
 
 class Session {
 public:
-    Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty);
+    // `threads` is how many threads a match day's line-ups may share out over (1: this one);
+    // the outcome is the same for every number.
+    Session(std::uint32_t seed, std::uint32_t clockMs, int difficulty, int threads = 1);
     // The generator's clock reads the session's time, so the session stays where it was made.
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -45,6 +48,7 @@ public:
     void sitOutDay();
 
 private:
+    WorkerPool workers_;
     std::unique_ptr<World> world_;
     std::uint32_t clockMs_;
     Rng rng_;

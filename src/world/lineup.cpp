@@ -1,6 +1,14 @@
 #include "world/lineup.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sh {
 
@@ -8,58 +16,159 @@ namespace {
 
 constexpr int kStarterOutfield = 10;
 constexpr int kBenchOutfield = 5;
-constexpr int kSearchSteps = 44;  // every squad member is looked at twice
+
+using Positions = std::uint32_t;  // bit k stands for position k of the squad list
+constexpr Positions kAllPositions = (Positions{1} << kSquadSize) - 1;
 
 bool validPlayer(int p) { return p >= 0 && p < kPlayerCount; }
 
-// The squad being considered lives in world.orderList[0..21].
-struct Selection {
-    World& world;
-    Rng& rng;
+constexpr int kFormLanes = 24;  // the 22 forms in three rows of eight, the last two never fit
 
-    Player* at(int pos) {
-        const int p = world.orderList[pos];
-        return validPlayer(p) ? &world.players[p] : nullptr;
+// The positions whose form is above minForm.
+Positions formsAbove(const i16 (&form)[kFormLanes], int minForm) {
+#if defined(__SSE2__)
+    const __m128i bound = _mm_set1_epi16(static_cast<i16>(minForm));
+    const auto row = [&](int k) {
+        return _mm_cmpgt_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(form + 8 * k)), bound);
+    };
+    const __m128i low = _mm_packs_epi16(row(0), row(1));
+    const __m128i high = _mm_packs_epi16(row(2), _mm_setzero_si128());
+    return static_cast<Positions>(_mm_movemask_epi8(low)) | static_cast<Positions>(_mm_movemask_epi8(high)) << 16;
+#else
+    Positions above = 0;
+    for (int pos = 0; pos < kSquadSize; ++pos) above |= Positions{form[pos] > minForm} << pos;
+    return above;
+#endif
+}
+
+// The draws of a line-up: the generator reseeded with the team number, so each team's first
+// draws are the same every day and are read from a table made once; past the table the
+// generator runs on from where the table ends.
+class TeamDraws {
+public:
+    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)), values_(table().values[team]) {}
+    int below(int n) {
+        if (used_ < kTabled) [[likely]]
+            return values_[used_++] % n;
+        return pastTable() % n;
     }
+    // Where the generator would be after these draws one by one.
+    std::uint32_t state() const { return used_ <= kTabled ? table().jumps[used_].from(team_) : state_; }
 
-    bool eligible(const Player* p, int role, int minForm) const {
-        return p && p->role == role && p->squadStatus == NotSelected && p->suspension == 0 && p->form > minForm;
+private:
+    static constexpr int kTabled = 128;  // a line-up takes about 50
+
+    // Kept out of line, so that the common path never works out the generator's next state.
+    [[gnu::noinline]] int pastTable() {
+        state_ = Rng::next(used_++ == kTabled ? table().jumps[kTabled].from(team_) : state_);
+        return Rng::value(state_);
     }
-
-    // Looks from a random position 1..20 at 44 consecutive positions, wrapping from 21 to 0; the
-    // first eligible player gets `status`.
-    bool pickPlayer(int status, int role, int minForm) {
-        const int start = 1 + rng.below(20);
-        for (int k = 0; k < kSearchSteps; ++k) {
-            Player* p = at((start + k) % kSquadSize);
-            if (eligible(p, role, minForm)) {
-                p->squadStatus = static_cast<i16>(status);
-                return true;
+    struct Table {
+        std::uint16_t values[kTeamTableSize][kTabled];
+        RngJump jumps[kTabled + 1];
+    };
+    static const Table& table() {
+        static const Table made = [] {
+            Table t{};
+            for (int team = 0; team < kTeamTableSize; ++team) {
+                Rng r(static_cast<std::uint32_t>(team));
+                for (std::uint16_t& v : t.values[team]) v = static_cast<std::uint16_t>(r.next());
             }
-        }
-        return false;
+            for (int n = 0; n <= kTabled; ++n) t.jumps[n] = Rng::jump(n);
+            return t;
+        }();
+        return made;
     }
 
-    // Whether some player of `role` could still be picked once the minimum form is down to 0.
-    bool anyEligible(int role) {
-        for (int pos = 0; pos < kSquadSize; ++pos)
-            if (eligible(at(pos), role, 0)) return true;
-        return false;
+    std::uint32_t team_;
+    const std::uint16_t* values_;
+    int used_ = 0;
+    std::uint32_t state_ = 0;
+};
+
+// The squad being considered, copied into world.orderList[0..21], as sets of positions. A pick
+// walks from a random position through all 22 in turn (wrapping from 21 to 0) and takes the
+// first eligible one: with the eligible positions as a set, that is the lowest set bit of the set
+// rotated to start there. The set tests read the same fields as a walk would, so the picks and
+// the draws are those of the walk. A player listed twice is one player: picking him at one
+// position takes him at every position that lists him.
+struct Selection {
+    TeamDraws rng;
+    Positions ofRole[kNoRole + 1] = {};  // valid players by role, the last for any other role
+    Positions unsuspended = 0;
+    Positions notSelected = 0;
+    Positions starting = 0, bench = 0;
+    Positions samePlayer[kSquadSize] = {};
+    alignas(16) i16 form[kFormLanes] = {};
+    int formBound = -1;
+    Positions fitAbove = 0;  // positions whose form is above formBound
+
+    Positions fit(int minForm) {
+        if (minForm != formBound) {
+            formBound = minForm;
+            fitAbove = formsAbove(form, minForm);
+        }
+        return fitAbove;
     }
+
+    Positions eligible(int role, int minForm) { return ofRole[role] & unsuspended & notSelected & fit(minForm); }
+
+    void give(int pos, int s) {
+        (s == Starting ? starting : bench) |= samePlayer[pos];
+        notSelected &= ~samePlayer[pos];
+    }
+    i16 status(int pos) const {
+        return static_cast<i16>((starting >> pos & 1) ? Starting : (bench >> pos & 1) ? Substitute : NotSelected);
+    }
+
+    // Looks from a random position 1..20 at every position in turn; the first eligible player
+    // gets `s`.
+    bool pickPlayer(int s, int role, int minForm) {
+        const int start = 1 + rng.below(20);
+        const Positions set = eligible(role, minForm);
+        if (!set) return false;
+        const Positions turned = ((set >> start) | (set << (kSquadSize - start))) & kAllPositions;
+        int pos = start + std::countr_zero(turned);
+        if (pos >= kSquadSize) pos -= kSquadSize;
+        give(pos, s);
+        return true;
+    }
+
+    bool anyEligible(int role) { return eligible(role, 0) != 0; }
     bool anyEligibleOutfield() { return anyEligible(Defender) || anyEligible(Midfielder) || anyEligible(Forward); }
+    Positions substituteKeepers(int minForm) { return ofRole[Goalkeeper] & notSelected & fit(minForm); }
 
-    bool anySubstituteKeeper() {
-        for (int pos = 0; pos < kSquadSize; ++pos) {
-            const Player* p = at(pos);
-            if (p && p->role == Goalkeeper && p->squadStatus == NotSelected && p->form > 0) return true;
-        }
-        return false;
-    }
-
+    void read(const i16* squad, const PickFacts* byPosition, bool listedTwice);
+    void findSharedPlayers(const i16* squad);
     void pickStarters();
     void pickSubstituteKeeper();
     void pickBench();
 };
+
+void Selection::read(const i16* squad, const PickFacts* byPosition, bool listedTwice) {
+    std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
+    for (int pos = 0; pos < kSquadSize; ++pos) {
+        const Positions bit = Positions{1} << pos;
+        samePlayer[pos] = bit;
+        if (!validPlayer(squad[pos])) continue;
+        const PickFacts f = byPosition[pos];
+        ofRole[f.role] |= bit;
+        unsuspended |= Positions{f.suspended == 0} << pos;
+        notSelected |= bit;
+        form[pos] = f.form;
+    }
+    if (listedTwice) findSharedPlayers(squad);
+}
+
+// Every position of a player listed twice knows the others.
+void Selection::findSharedPlayers(const i16* squad) {
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        for (int other = pos + 1; other < kSquadSize; ++other)
+            if (validPlayer(squad[pos]) && squad[other] == squad[pos]) {
+                samePlayer[pos] |= Positions{1} << other;
+                samePlayer[other] |= Positions{1} << pos;
+            }
+}
 
 int lowerMinForm(int m) { return std::max(m - 1, 0); }
 
@@ -67,6 +176,7 @@ int lowerMinForm(int m) { return std::max(m - 1, 0); }
 // Once the minimum form is 0 the outcome of a pass no longer depends on it; when no role that
 // could still count has an eligible player, the squad is short and the eleven stays incomplete.
 void Selection::pickStarters() {
+    constexpr int kMinimum[4] = {0, 3, 3, 2};  // by role: defenders, midfielders, forwards
     int picked[4] = {0, 0, 0, 0};
     int& d = picked[Defender];
     int& m = picked[Midfielder];
@@ -74,9 +184,8 @@ void Selection::pickStarters() {
     int minForm = 99;
     for (;;) {
         const int r = 1 + rng.below(3);
-        if (d < 3 && r == Defender && pickPlayer(Starting, Defender, minForm)) ++d;
-        if (m < 3 && r == Midfielder && pickPlayer(Starting, Midfielder, minForm)) ++m;
-        if (f < 2 && r == Forward && pickPlayer(Starting, Forward, minForm)) ++f;
+        // Only the drawn role's minimum can take a player; the others' tests are false.
+        if (picked[r] < kMinimum[r] && pickPlayer(Starting, r, minForm)) ++picked[r];
         if (d > 2 && m > 2 && f > 1 && pickPlayer(Starting, r, minForm)) ++picked[r];
         if (d + m + f >= kStarterOutfield) return;
         if (minForm == 0) {
@@ -90,16 +199,18 @@ void Selection::pickStarters() {
     }
 }
 
-// Suspension is not checked for the substitute keeper.
+// Suspension is not checked for the substitute keeper. The keepers who could sit on the bench do
+// not change while the loop runs, so each step tests the drawn position's form alone.
 void Selection::pickSubstituteKeeper() {
+    const Positions keepers = ofRole[Goalkeeper] & notSelected;
     int minForm = 99;
     for (;;) {
-        Player* p = at(rng.below(kSquadSize));
-        if (p && p->role == Goalkeeper && p->squadStatus == NotSelected && p->form > minForm) {
-            p->squadStatus = Substitute;
+        const int pos = rng.below(kSquadSize);
+        if ((keepers >> pos & 1) && form[pos] > minForm) {
+            give(pos, Substitute);
             return;
         }
-        if (minForm == 0 && !anySubstituteKeeper()) return;
+        if (minForm == 0 && !substituteKeepers(0)) return;
         minForm = lowerMinForm(minForm);
     }
 }
@@ -115,22 +226,81 @@ void Selection::pickBench() {
     }
 }
 
-}  // namespace
+// One team's picks: the statuses by squad position and where the generator ends.
+struct Picks {
+    i16 status[kSquadSize];
+    std::uint32_t end;
+};
 
-void chooseLineUp(World& world, Rng& rng, int team) {
-    if (team <= 0 || team >= kTeamTableSize) return;
-    rng.seed(static_cast<std::uint32_t>(team));
-    Selection sel{world, rng};
-    const Team& t = world.teams[team];
-    for (int pos = 0; pos < kSquadSize; ++pos) {
-        world.orderList[pos] = t.squad[pos];
-        if (Player* p = sel.at(pos)) p->squadStatus = NotSelected;
-    }
-    if (Player* keeper = sel.at(0)) keeper->squadStatus = Starting;
+Picks pickLineUp(const Team& t, int team, const PickFacts* byPosition, bool listedTwice) {
+    Selection sel{TeamDraws(team)};
+    sel.read(t.squad, byPosition, listedTwice);
+    if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
     sel.pickBench();
+    Picks picks;
+    for (int pos = 0; pos < kSquadSize; ++pos) picks.status[pos] = sel.status(pos);
+    picks.end = sel.rng.state();
+    return picks;
+}
+
+// The serial end of a line-up: the squad copied to orderList, and the generator where the
+// draws left it, then reseeded from the clock.
+void closeLineUp(World& world, Rng& rng, int team, std::uint32_t end) {
+    std::copy(world.teams[team].squad, world.teams[team].squad + kSquadSize, world.orderList);
+    rng.seed(end);
     rng.reseedFromClock();
+}
+
+}  // namespace
+
+void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool) {
+    int teams[kTeamTableSize];
+    int count = 0;
+    for (int t = 1; t < std::min(world.teamCount, kTeamTableSize); ++t)
+        if (world.teams[t].status == 2) teams[count++] = t;
+    // A damaged squad may list a player twice; one pass over the squads in order marks each
+    // player with the last team that listed him.
+    bool listedTwice[kTeamTableSize] = {};
+    i16 lastTeam[kPlayerCount] = {};
+    for (int k = 0; k < count; ++k)
+        for (const i16 p : world.teams[teams[k]].squad) {
+            if (!validPlayer(p)) continue;
+            listedTwice[k] |= lastTeam[p] == teams[k];
+            lastTeam[p] = static_cast<i16>(teams[k]);
+        }
+    Picks picks[kTeamTableSize];
+    const auto search = [&](int k) {
+        const Team& t = world.teams[teams[k]];
+        PickFacts byPosition[kSquadSize] = {};
+        for (int pos = 0; pos < kSquadSize; ++pos)
+            if (validPlayer(t.squad[pos])) byPosition[pos] = facts[t.squad[pos]];
+        picks[k] = pickLineUp(t, teams[k], byPosition, listedTwice[k]);
+    };
+    if (pool) {
+        pool->run(count, search);
+    } else {
+        for (int k = 0; k < count; ++k) search(k);
+    }
+    for (int k = 0; k < count; ++k) {
+        const Team& t = world.teams[teams[k]];
+        for (int pos = 0; pos < kSquadSize; ++pos)
+            if (validPlayer(t.squad[pos])) facts[t.squad[pos]].status = picks[k].status[pos];
+        closeLineUp(world, rng, teams[k], picks[k].end);
+    }
+}
+
+void chooseLineUp(World& world, Rng& rng, int team) {
+    if (team <= 0 || team >= kTeamTableSize) return;
+    const Team& t = world.teams[team];
+    PickFacts byPosition[kSquadSize] = {};
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        if (validPlayer(t.squad[pos])) byPosition[pos] = pickFacts(world.players[t.squad[pos]]);
+    const Picks picks = pickLineUp(t, team, byPosition, true);
+    for (int pos = 0; pos < kSquadSize; ++pos)
+        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status[pos];
+    closeLineUp(world, rng, team, picks.end);
 }
 
 }  // namespace sh

@@ -4,6 +4,7 @@
 // the squad is not selected. The result is every squad member's squadStatus.
 
 #include "world/rng.h"
+#include "world/worker_pool.h"
 #include "world/world.h"
 
 namespace sh {
@@ -13,5 +14,29 @@ namespace sh {
 // gives the same choice, and reseeds it from the clock at the end.
 // A squad short of eligible players ends with a shorter line-up instead of searching forever.
 void chooseLineUp(World& world, Rng& rng, int team);
+
+// What the search reads of a player, packed small so that every squad's facts stay in cache
+// while a whole match day's line-ups are picked. No field is of a character type, so that
+// writing facts in a loop never makes the compiler reload what the loop keeps in registers.
+struct PickFacts {
+    i16 form;
+    i16 role;       // 0..3, or kNoRole for any other value
+    i16 suspended;  // 1 while the suspension is not 0
+    i16 status;     // the squadStatus the line-ups gave him
+};
+constexpr i16 kNoRole = 4;
+
+inline PickFacts pickFacts(const Player& p) {
+    const bool known = p.role >= Goalkeeper && p.role <= Forward;
+    return {p.form, known ? p.role : kNoRole, static_cast<i16>(p.suspension != 0), p.squadStatus};
+}
+
+// Every line-up of a match day: chooseLineUp for each team of status 2 in team order, with
+// facts[p] = pickFacts(world.players[p]) for every player, leaving the statuses in
+// facts[p].status instead of the records, for the caller to write on its next pass over the
+// players. The searches may share out over the pool's threads: each reads only the facts and
+// keeps its picks to itself, and the picks are written and the generator reseeded team by team
+// in order afterwards, so the outcome is the serial one on any number of threads.
+void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool);
 
 }  // namespace sh

@@ -7,9 +7,17 @@
 
 namespace sh {
 
+// The generator's update applied n times, s -> a * s + c: the state n draws on from any state.
+struct RngJump {
+    std::uint32_t a = 1, c = 0;
+    constexpr std::uint32_t from(std::uint32_t s) const { return a * s + c; }
+};
+
 class Rng {
 public:
     using Clock = std::function<std::uint32_t()>;
+    static constexpr std::uint32_t kMultiplier = 214013u;
+    static constexpr std::uint32_t kIncrement = 2531011u;
 
     explicit Rng(std::uint32_t seed = 0, Clock clock = {}) : state_(seed), clock_(std::move(clock)) {}
 
@@ -18,8 +26,17 @@ public:
 
     // Next value 0..32767.
     int next() {
-        state_ = state_ * 214013u + 2531011u;
-        return static_cast<int>((state_ >> 16) & 32767u);
+        state_ = next(state_);
+        return value(state_);
+    }
+    // The state after s, and the value a state gives.
+    static constexpr std::uint32_t next(std::uint32_t s) { return s * kMultiplier + kIncrement; }
+    static constexpr int value(std::uint32_t s) { return static_cast<int>((s >> 16) & 32767u); }
+
+    static constexpr RngJump jump(int n) {
+        RngJump j;
+        for (int k = 0; k < n; ++k) j = {j.a * kMultiplier, j.c * kMultiplier + kIncrement};
+        return j;
     }
 
     // A draw 0..n-1 (the next value modulo n). n must be positive.

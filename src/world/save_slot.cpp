@@ -207,6 +207,7 @@ void commit(const SlotImage& img, World& world) {
     world.career = img.career;
     std::memcpy(world.nations, img.nations, sizeof img.nations);
     std::memcpy(world.players, img.players, sizeof img.players);
+    world.keepers.fresh = false;                            // the loaded roles may differ
     std::memcpy(world.teams, img.teams, sizeof img.teams);  // entry 174 stays as loaded
     world.saved = img.saved;
 }

@@ -13,6 +13,16 @@ namespace sh {
 constexpr int kFirstNamePoolSize = 387;
 constexpr int kSurnamePoolSize = 5621;
 
+// The goalkeepers (players of role Goalkeeper) in ascending number, as the last match day's pass
+// over the players found them, for the next keeper ranking to use instead of a pass of its own.
+// Only that pass sets `fresh`; the ranking clears it, and so does anything that rewrites roles
+// (a new world, a load).
+struct KeeperList {
+    i16 players[kOrderListSize]{};
+    i16 count = 0;
+    bool fresh = false;
+};
+
 // The small values saved after the team table.
 struct SavedValues {
     i16 seasonIndex = 0;
@@ -41,6 +51,8 @@ struct World {
     // Scratch list filled completely by each user before reading (league table, ranking, ...).
     i16 orderList[kOrderListSize]{};
     i16 orderCount = 0;
+
+    KeeperList keepers;  // not saved
 
     Nation& nationOf(const Team& t) { return nations[t.nation - 1]; }
 };

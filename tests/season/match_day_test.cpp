@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "season/fixtures.h"
 #include "season/match_day.h"
 #include "season/match_result.h"
+#include "season/orderings.h"
 #include "support/season_world.h"
 #include "world/rng.h"
 
@@ -193,6 +196,39 @@ TEST(AdvanceMatchDay, AWholeSeasonKeepsTheTablesConsistent) {
         EXPECT_LE(p.appearances, 6);
         EXPECT_GE(p.form, 15);  // at most one knock below the floor of 25
         EXPECT_LE(p.form, 100);
+    }
+}
+
+// The goalkeepers the day's pass lists stand in for the ranking's own search: with keepers
+// scattered over the table, many equal keys and players turned keepers outside any squad, the
+// ranking from the list equals the one that searches; a second ranking searches again. With more
+// keepers than the ranking takes the list is not offered, so the ranking reports the overflow.
+TEST(AdvanceMatchDay, ListsTheGoalkeepersForTheNextRanking) {
+    for (const int extraKeepers : {40, 800}) {
+        auto w = smallWorld();
+        Rng maker(99);
+        for (int k = 0; k < extraKeepers; ++k) {
+            Player& p = w->players[1 + maker.below(kPlayerCount - 1)];
+            p.role = Goalkeeper;
+            p.prestige = static_cast<i16>(maker.below(3));
+            p.country = static_cast<i16>(maker.below(2));
+        }
+        Rng rng(3, [] { return 4242u; });
+        DayState day;
+        DayOptions options;
+        options.userSitsOut = true;
+        advanceMatchDay(*w, rng, options, day);
+        EXPECT_EQ(w->keepers.fresh, extraKeepers < kOrderListSize) << extraKeepers;
+
+        auto searched = std::make_unique<World>(*w);
+        searched->keepers.fresh = false;
+        rankGoalkeepers(*w);
+        rankGoalkeepers(*searched);
+        EXPECT_FALSE(w->keepers.fresh);
+        ASSERT_EQ(w->orderCount, searched->orderCount);
+        for (int k = 0; k < w->orderCount; ++k) ASSERT_EQ(w->orderList[k], searched->orderList[k]) << k;
+        for (int p = 0; p < kPlayerCount; ++p) ASSERT_EQ(w->players[p].worldRank, searched->players[p].worldRank);
+        EXPECT_EQ(w->career.worldRank, searched->career.worldRank);
     }
 }
 

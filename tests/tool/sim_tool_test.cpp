@@ -363,6 +363,34 @@ TEST_F(SimTool, WritingRemovesTheTemporaryFileOfAnInterruptedRun) {
     }
 }
 
+// The line-ups shared out over threads change no byte: saves after days sat out and after a
+// played match, and a career's lines (its timing line aside), against one thread; a thread count
+// outside 1..64 is refused.
+TEST_F(SimTool, ThreadsLeaveEveryByteAsOneThreadWould) {
+    const std::string start = newCareer("start");
+    const std::string days = " --data " + kData + " --in " + start + " --days 40 --sit-out --seed 3 --clock 9 --out ";
+    ASSERT_EQ(run("advance" + days + path("one")).code, 0);
+    ASSERT_EQ(run("advance" + days + path("four") + " --threads 4").code, 0);
+    EXPECT_EQ(readText(path("one")), readText(path("four")));
+
+    const std::string match = " --data " + kData + " --in " + start + " --seed 11 --clock 5000 --saves instant --out ";
+    ASSERT_EQ(run("match" + match + path("m1")).code, 0);
+    ASSERT_EQ(run("match" + match + path("m3") + " --threads 3").code, 0);
+    EXPECT_EQ(readText(path("m1")), readText(path("m3")));
+
+    const auto withoutTiming = [](std::string out) { return out.substr(0, out.rfind("total ")); };
+    const ToolRun one = run("career --data " + kData + " --seed 5 --seasons 3 --play instant");
+    const ToolRun four = run("career --data " + kData + " --seed 5 --seasons 3 --play instant --threads 4");
+    ASSERT_EQ(one.code, 0) << one.err;
+    ASSERT_EQ(four.code, 0) << four.err;
+    EXPECT_EQ(withoutTiming(one.out), withoutTiming(four.out));
+
+    const ToolRun none = run("advance" + days + path("zero") + " --threads 0");
+    EXPECT_NE(none.code, 0);
+    EXPECT_NE(none.err.find("--threads"), std::string::npos) << none.err;
+    EXPECT_FALSE(fs::exists(path("zero")));
+}
+
 TEST_F(SimTool, CareerPrintsOneLinePerSeason) {
     const ToolRun r = run("career --data " + kData + " --seed 3 --seasons 2");
     ASSERT_EQ(r.code, 0) << r.err;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "lineup_plain.h"
 #include "support/season_world.h"
 #include "world/lineup.h"
 #include "world/rng.h"
+#include "world/worker_pool.h"
 
 namespace sh {
 
@@ -143,6 +147,107 @@ TEST(ChooseLineUp, NoSecondKeeperLeavesTheBenchWithoutOne) {
     EXPECT_EQ(countStatus(s, Substitute), 5);
     EXPECT_EQ(s[1], NotSelected);
     EXPECT_EQ(s[2], NotSelected);
+}
+
+// Draws a line-up of team `kTeam` made from its seed up to the generator's state `end`.
+int drawsUpTo(std::uint32_t end) {
+    Rng r(kTeam);
+    int n = 0;
+    while (r.state() != end && n < 100000) r.next(), ++n;
+    return n;
+}
+
+// The picks by position sets against the plain walk, on squads full of ties: few distinct forms
+// (also 0 and below), odd roles, suspensions, players listed twice, numbers outside the table,
+// squads too short for a full eleven, and squads so unfit that a line-up takes hundreds of draws.
+// Statuses, the orderList copy and the generator's state at the final reseed (so every draw)
+// must agree.
+TEST(ChooseLineUp, MatchesThePlainWalkOnSquadsFullOfTies) {
+    const int forms[] = {-3, 0, 1, 25, 50, 98, 99, 100, 100, 100};
+    const int roles[] = {Goalkeeper, Defender, Midfielder, Forward, Forward, 7, -1};
+    Rng maker(31337);
+    int longest = 0;
+    for (int round = 0; round < 500; ++round) {
+        auto fast = blankWorld();
+        addTeam(*fast, kTeam, 1, kFirst);
+        Team& team = fast->teams[kTeam];
+        const int kind = round % 5;  // 0 as built, 1 odd fields, 2 shared players, 3 bad numbers, 4 unfit
+        for (int s = 0; s < kSquadSize; ++s) {
+            if ((kind == 2 || kind == 3) && maker.below(4) == 0) team.squad[s] = team.squad[maker.below(kSquadSize)];
+            if (kind == 3 && maker.below(6) == 0) team.squad[s] = static_cast<i16>(maker.below(2) ? -1 : kPlayerCount);
+            Player& p = fast->players[kFirst + s];
+            p.form = static_cast<i16>(kind == 4 ? maker.below(60) : forms[maker.below(10)]);
+            p.suspension = static_cast<i16>(maker.below(5) == 0);
+            if (kind == 1 || kind == 2) p.role = static_cast<i16>(roles[maker.below(7)]);
+            p.squadStatus = static_cast<i16>(maker.below(3));
+        }
+        auto plain = std::make_unique<World>(*fast);
+
+        std::uint32_t fastEnd = 0, plainEnd = 0;
+        Rng fastRng(round);
+        fastRng.setClock([&] { return fastEnd = fastRng.state(); });
+        Rng plainRng(round);
+        plainRng.setClock([&] { return plainEnd = plainRng.state(); });
+        chooseLineUp(*fast, fastRng, kTeam);
+        test::chooseLineUpPlain(*plain, plainRng, kTeam);
+
+        ASSERT_EQ(fastEnd, plainEnd) << "round " << round;
+        for (int p = 0; p < kPlayerCount; ++p)
+            ASSERT_EQ(fast->players[p].squadStatus, plain->players[p].squadStatus)
+                << "round " << round << " player " << p;
+        for (int k = 0; k < kSquadSize; ++k) ASSERT_EQ(fast->orderList[k], plain->orderList[k]);
+        longest = std::max(longest, drawsUpTo(plainEnd));
+    }
+    EXPECT_GT(longest, 200) << "some line-up must draw past the table of each team's first draws";
+}
+
+// A whole match day's line-ups, with and without helper threads, against chooseLineUp team by
+// team: forms full of ties, players listed twice in a squad or in two squads (the later team's
+// pick stands), teams not of status 2 left alone. Statuses, orderList and the generator's state at
+// every reseed from the clock must agree.
+TEST(ChooseAllLineUps, SharedOutOverThreadsGivesTheSerialOutcome) {
+    constexpr int kTeams = 60;
+    Rng maker(4711);
+    auto serial = blankWorld();
+    for (int t = 1; t <= kTeams; ++t) addTeam(*serial, t, 1 + t % 8, kFirst + kSquadSize * t);
+    serial->teams[7].status = 0;
+    for (int t = 1; t <= kTeams; ++t) {
+        Team& team = serial->teams[t];
+        for (int s = 0; s < kSquadSize; ++s) {
+            Player& p = serial->players[team.squad[s]];
+            p.form = static_cast<i16>(90 + maker.below(12));
+            p.suspension = static_cast<i16>(maker.below(8) == 0);
+        }
+        if (t % 5 == 0) team.squad[4 + maker.below(18)] = serial->teams[t - 3].squad[4 + maker.below(18)];
+        if (t % 7 == 0) team.squad[5] = team.squad[8];
+    }
+    for (const int helpers : {0, 1, 3}) {
+        auto shared = std::make_unique<World>(*serial);
+        auto one = std::make_unique<World>(*serial);
+        std::vector<std::uint32_t> oneReseeds, sharedReseeds;
+        Rng oneRng(9);
+        oneRng.setClock([&] {
+            oneReseeds.push_back(oneRng.state());
+            return 100u + static_cast<std::uint32_t>(oneReseeds.size());
+        });
+        Rng sharedRng(9);
+        sharedRng.setClock([&] {
+            sharedReseeds.push_back(sharedRng.state());
+            return 100u + static_cast<std::uint32_t>(sharedReseeds.size());
+        });
+        for (int t = 0; t < one->teamCount; ++t)
+            if (one->teams[t].status == 2) chooseLineUp(*one, oneRng, t);
+        std::vector<PickFacts> facts(kPlayerCount);
+        for (int p = 0; p < kPlayerCount; ++p) facts[p] = pickFacts(shared->players[p]);
+        WorkerPool pool(helpers);
+        chooseAllLineUps(*shared, sharedRng, facts.data(), &pool);
+
+        EXPECT_EQ(sharedReseeds, oneReseeds) << helpers << " helpers";
+        EXPECT_EQ(sharedRng.state(), oneRng.state());
+        for (int p = 0; p < kPlayerCount; ++p)
+            ASSERT_EQ(facts[p].status, one->players[p].squadStatus) << helpers << " helpers, player " << p;
+        for (int k = 0; k < kSquadSize; ++k) EXPECT_EQ(shared->orderList[k], one->orderList[k]);
+    }
 }
 
 }  // namespace sh

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "world/draw_stream.h"
 #include "world/int16.h"
 #include "world/rng.h"
 
@@ -41,6 +42,35 @@ TEST(Int16, CountersWrapLike16BitArithmetic) {
     EXPECT_EQ(wrap16(65536 + 5), 5);
     EXPECT_EQ(clamp16(130, 0, 120), 120);
     EXPECT_EQ(clamp16(-3, 0, 120), 0);
+}
+
+// The draws made ahead in lanes: every value read is the one the generator would give next, and
+// the generator ends where taking the same draws one by one leaves it, across many refills (takes
+// of 0 to 3 values a step, as the match day's passes take them), with nothing taken, and for a
+// jump of any length.
+TEST(DrawStream, GivesTheGeneratorsValuesAndLeavesItWhereTheDrawsWould) {
+    Rng pattern(77);
+    for (const int steps : {0, 1, 5, 63, 64, 65, 1000, 20000}) {
+        Rng streamed(4242u + static_cast<std::uint32_t>(steps)), plain(4242u + static_cast<std::uint32_t>(steps));
+        {
+            DrawStream draws(streamed);
+            for (int k = 0; k < steps; ++k) {
+                draws.refill();
+                const int n = pattern.below(4);
+                Rng ahead = plain;
+                for (int j = 0; j < DrawStream::kReach; ++j)
+                    ASSERT_EQ(draws.peek(j), ahead.next()) << steps << " " << k;
+                draws.take(n);
+                for (int j = 0; j < n; ++j) plain.next();
+            }
+        }
+        EXPECT_EQ(streamed.state(), plain.state()) << steps << " steps";
+    }
+    for (const int n : {0, 1, 2, 7, 129, 5000}) {
+        Rng r(9);
+        for (int k = 0; k < n; ++k) r.next();
+        EXPECT_EQ(Rng::jump(n).from(9), r.state()) << n;
+    }
 }
 
 }  // namespace sh
