@@ -18,7 +18,7 @@
 namespace sh::monkey {
 namespace {
 
-constexpr std::uint64_t kTestSeed = 4;  // reaches a career's end within the 5 000 gestures
+constexpr std::uint64_t kTestSeed = 7;  // reaches a career's end within the 5 000 gestures
 constexpr long kTestEvents = 5000;
 
 TEST(Monkey, FiveThousandGesturesFromTheLauncherThroughEveryScreen) {
