@@ -137,6 +137,7 @@ def play_and_compare(session, checker):
                              point(NEXT_MATCH), point(THIRD_OFFER), point(ACCEPT), point(CLOSE_WINDOW)],
                             timeout=120, capture_output=True, encoding="latin-1")
     print(replay.stdout.strip(), replay.stderr.strip())
+    session.kept += [os.path.join("save", f"slot{slot}") for slot in (PREPARED_SLOT, NEW_SLOT)]
     if replay.returncode != 0:
         raise RuntimeError("the saved slot is not what the same presses give on the headless game")
 
