@@ -109,6 +109,82 @@ def start_windowed(env, click):
     return wid
 
 
+def start_again(env, click):
+    """A later start: the first one left the game windowed in prefs, so only START."""
+    launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
+    run(["xdotool", "windowfocus", launcher], env)
+    click(launcher, 199, 270)
+    wid = wait_until("the game window", lambda: window_of_size(env, 640, 480), 20)
+    time.sleep(1.0)
+    run(["xdotool", "windowfocus", wid], env)
+    return wid
+
+
+class Shots:
+    """F12 screenshots of the game window, each moved to NAME.jpg in the game folder and named in
+    `kept` (the run's artifacts). The pointer is parked first, where the picture compared ignores it."""
+
+    def __init__(self, env, folder, wid, kept):
+        self.env, self.folder, self.wid, self.kept = env, folder, wid, kept
+
+    def take(self, name, park, keep=True):
+        shot = os.path.join(self.folder, "screenshot.jpg")
+        if os.path.exists(shot):
+            os.remove(shot)
+        run(["xdotool", "mousemove", "--window", self.wid, str(park[0]), str(park[1])], self.env)
+        time.sleep(0.4)
+
+        def press_f12():
+            run(["xdotool", "windowfocus", self.wid], self.env)
+            run(["xdotool", "key", "F12"], self.env)
+            time.sleep(0.5)
+            return os.path.exists(shot) and os.path.getsize(shot) > 0
+
+        wait_until(f"the screenshot {name}", press_f12, 15)
+        time.sleep(0.2)
+        target = os.path.join(self.folder, f"{name}.jpg")
+        os.replace(shot, target)
+        if keep:
+            self.kept.append(os.path.basename(target))
+        return target
+
+
+# The options screen, reached by CONTINUE GAME on the title menu or OPTIONS on the career main screen.
+CONTINUE_GAME = (444, 237)
+MAIN_OPTIONS = (50, 73)
+LOAD, SAVE, EXIT = (540, 42), (540, 92), (51, 397)
+MESSAGE_OK = (320, 470)  # closes "Game Saved" and the other message windows
+
+
+def slot_row(slot):
+    return (270, 79 + 34 * slot + 17)
+
+
+def slot_path(folder, slot):
+    return os.path.join(folder, "save", f"slot{slot}")
+
+
+def save_to(env, wid, slot, click, shots=None, name=None, park=None):
+    """The slot's row, SAVE, and "Game Saved" closed (screenshot `name` of it when shots are given)."""
+    click(wid, *slot_row(slot))
+    click(wid, *SAVE)
+    if shots:
+        shots.take(name, park)
+    click(wid, *MESSAGE_OK)
+
+
+def load_from(env, wid, slot, click):
+    click(wid, *slot_row(slot))
+    click(wid, *LOAD)
+
+
+def quit_game(session, wid, click):
+    click(wid, *EXIT)
+    code = session.wait_for_exit(30)
+    if code != 0:
+        raise RuntimeError(f"the game ended with {code}")
+
+
 class GameRun:
     """The game in a temporary copy of its folder, on an X server of its own. Leaving the `with`
     block ends the game and the server, copies the files named in `kept` (game.log, the game's
@@ -166,20 +242,20 @@ class GameRun:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def test_main(prefix, body):
-    """The command line of the desktop tests (--game, --game-dir, --checker, --artifacts): runs
-    body(session, checker) in a GameRun; its result is the exit code, a failure exits with 1."""
+def test_main(prefix, body, extra=()):
+    """The command line of the desktop tests (--game, --game-dir, --checker, --artifacts and the
+    options named in `extra`, kept in session.args): runs body(session, checker) in a GameRun; its
+    result is the exit code, a failure exits with 1."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--game-dir", required=True)
-    parser.add_argument("--checker", required=True)
-    parser.add_argument("--artifacts", required=True)
+    for option in ("--game", "--game-dir", "--checker", "--artifacts") + tuple(extra):
+        parser.add_argument(option, required=True)
     args = parser.parse_args()
     if tools_missing():
         print("Xvfb or xdotool missing: skipped")
         return SKIP
     try:
         with GameRun(args.game, args.game_dir, prefix, args.artifacts) as session:
+            session.args = args
             return body(session, args.checker)
     except (RuntimeError, subprocess.SubprocessError, OSError) as error:
         print(f"FAILED: {error}", file=sys.stderr)

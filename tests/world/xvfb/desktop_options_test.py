@@ -22,42 +22,11 @@ MIN_PSNR = "35"
 PARK = (335, 472)
 SLOT_SIZE = 603219
 LABEL = (34, 290)  # the career's slot label inside a slot file
-MAIN_OPTIONS = (50, 73)
-LOAD, SAVE, EXIT = (540, 42), (540, 92), (51, 397)
-CONTINUE_GAME = (444, 237)
 SAVED_SLOT, DAMAGED_SLOT, SECOND_SLOT = 2, 5, 7
-
-
-def row(slot):
-    return (270, 79 + 34 * slot + 17)
 
 
 def press(env, wid, x, y, held=0.15, settle=0.4):
     xs.press(env, wid, x, y, held=held, settle=settle)
-
-
-class Shots:
-    def __init__(self, env, folder, wid):
-        self.env, self.folder, self.wid = env, folder, wid
-
-    def take(self, name):
-        shot = os.path.join(self.folder, "screenshot.jpg")
-        if os.path.exists(shot):
-            os.remove(shot)
-        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
-        time.sleep(0.4)
-
-        def press_f12():
-            xs.run(["xdotool", "windowfocus", self.wid], self.env)
-            xs.run(["xdotool", "key", "F12"], self.env)
-            time.sleep(0.5)
-            return os.path.exists(shot) and os.path.getsize(shot) > 0
-
-        xs.wait_until(f"the screenshot {name}", press_f12, 15)
-        time.sleep(0.2)
-        target = os.path.join(self.folder, f"{name}.jpg")
-        os.replace(shot, target)
-        return target
 
 
 def new_career(env, wid):
@@ -74,39 +43,9 @@ def new_career(env, wid):
     time.sleep(0.5)
 
 
-def start_again(env):
-    """The second start: the first one left the game windowed in prefs, so only START."""
-    launcher = xs.wait_until("the launcher window", lambda: xs.window_of_size(env, 400, 300), 20)
-    xs.run(["xdotool", "windowfocus", launcher], env)
-    press(env, launcher, 199, 270)
-    wid = xs.wait_until("the game window", lambda: xs.window_of_size(env, 640, 480), 20)
-    time.sleep(1.0)
-    xs.run(["xdotool", "windowfocus", wid], env)
-    return wid
-
-
-def slot_path(folder, slot):
-    return os.path.join(folder, "save", f"slot{slot}")
-
-
 def read(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def save_to(env, wid, slot, shots=None, name=None):
-    press(env, wid, *row(slot))
-    press(env, wid, *SAVE)
-    if shots:
-        shots.take(name)
-    press(env, wid, 320, 470)             # closes "Game Saved"
-
-
-def quit_game(session, env, wid):
-    press(env, wid, *EXIT)
-    code = session.wait_for_exit(30)
-    if code != 0:
-        raise RuntimeError(f"the game ended with {code}")
 
 
 def agrees(checker, shot, ref):
@@ -128,36 +67,36 @@ def reference(session, checker, what, slot, name):
 def play_and_compare(session, checker):
     env, folder = session.env, session.folder
 
+    def click(wid, x, y):
+        press(env, wid, x, y)
+
     # The first run: a new career saved from the career main screen, then EXIT.
     session.launch()
-    wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
+    wid = xs.start_windowed(env, click)
     xs.run(["xdotool", "windowfocus", wid], env)
-    shots = Shots(env, folder, wid)
+    shots = xs.Shots(env, folder, wid, session.kept)
     new_career(env, wid)
     press(env, wid, 300, 120)             # closes the tutorial window
-    press(env, wid, *MAIN_OPTIONS)
-    save_to(env, wid, SAVED_SLOT, shots, "game-saved")
-    session.kept.append("game-saved.jpg")
-    quit_game(session, env, wid)
-    written = read(slot_path(folder, SAVED_SLOT))
+    press(env, wid, *xs.MAIN_OPTIONS)
+    xs.save_to(env, wid, SAVED_SLOT, click, shots, "game-saved", PARK)
+    xs.quit_game(session, wid, click)
+    written = read(xs.slot_path(folder, SAVED_SLOT))
     if len(written) != SLOT_SIZE:
         raise RuntimeError(f"the slot has {len(written)} bytes")
     label = written[LABEL[0]:LABEL[1]].split(b"\0")[0].decode("latin-1")
     print(f"saved slot label: {label!r}")
     if not label.startswith("Xavi Testa (") or len(label.split("\n")[1]) != 25:
         raise RuntimeError(f"unexpected label {label!r}")
-    with open(slot_path(folder, DAMAGED_SLOT), "wb") as f:
+    with open(xs.slot_path(folder, DAMAGED_SLOT), "wb") as f:
         f.write(written[:100000])         # a slot cut short
 
     # The second run: CONTINUE GAME, the damaged slot refused, the saved one loaded.
     session.launch()
-    wid = start_again(env)
-    shots = Shots(env, folder, wid)
-    press(env, wid, *CONTINUE_GAME)
-    press(env, wid, *row(DAMAGED_SLOT))
-    press(env, wid, *LOAD)
-    refused = shots.take("refused")
-    session.kept.append("refused.jpg")
+    wid = xs.start_again(env, click)
+    shots = xs.Shots(env, folder, wid, session.kept)
+    press(env, wid, *xs.CONTINUE_GAME)
+    xs.load_from(env, wid, DAMAGED_SLOT, click)
+    refused = shots.take("refused", PARK)
     session.log.flush()
     with open(session.log.name, errors="replace") as f:
         said = f.read()  # the game's own output so far: the checker has not run yet
@@ -165,21 +104,19 @@ def play_and_compare(session, checker):
         raise RuntimeError("the refusal was not told on standard error")
     if not agrees(checker, refused, reference(session, checker, "refused", DAMAGED_SLOT, "ref-refused.jpg")):
         raise RuntimeError("the refusal does not show what the headless game shows")
-    press(env, wid, 320, 470)             # closes the message window
-    press(env, wid, *row(SAVED_SLOT))
-    press(env, wid, *LOAD)
-    loaded = shots.take("loaded")
-    session.kept.append("loaded.jpg")
+    press(env, wid, *xs.MESSAGE_OK)       # closes the message window
+    xs.load_from(env, wid, SAVED_SLOT, click)
+    loaded = shots.take("loaded", PARK)
     if not agrees(checker, loaded, reference(session, checker, "main", SAVED_SLOT, "ref-loaded.jpg")):
         raise RuntimeError("the career main screen does not show the saved career")
 
     # The loaded career saved again: the same bytes but for the label's time.
-    press(env, wid, *MAIN_OPTIONS)
-    save_to(env, wid, SECOND_SLOT)
-    quit_game(session, env, wid)
-    if read(slot_path(folder, SAVED_SLOT)) != written:
+    press(env, wid, *xs.MAIN_OPTIONS)
+    xs.save_to(env, wid, SECOND_SLOT, click)
+    xs.quit_game(session, wid, click)
+    if read(xs.slot_path(folder, SAVED_SLOT)) != written:
         raise RuntimeError("the saved slot changed")
-    again = read(slot_path(folder, SECOND_SLOT))
+    again = read(xs.slot_path(folder, SECOND_SLOT))
     if len(again) != SLOT_SIZE or again[:LABEL[0]] != written[:LABEL[0]] or again[LABEL[1]:] != written[LABEL[1]:]:
         raise RuntimeError("the career saved again differs from the one loaded")
     first_line = again[LABEL[0]:LABEL[1]].split(b"\n")[0]

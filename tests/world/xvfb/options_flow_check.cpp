@@ -15,69 +15,25 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/headless_kit.h"
 #include "engine/picture_io.h"
-#include "shell/game.h"
-#include "shell/main_loop.h"
-#include "world/options_screen.h"
-#include "world/world_data.h"
+#include "support/slot_player.h"
 
 namespace {
 
 constexpr int kParkX = 335, kParkY = 472;  // where the pointer waits for each screenshot
-constexpr int kRowX = 270, kLoadX = 540, kLoadY = 42, kContinueX = 444, kContinueY = 237;
-
-class Player {
-public:
-    explicit Player(const std::string& dir) : kit_(dir) {
-        game_ = std::make_unique<sh::Game>(kit_, *world_, rng_);
-        sh::startUp(*game_, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
-        game_->shell.prefs.windowed = 1;
-    }
-    bool open() { return sh::openGameWindow(*game_); }
-    sh::Game& game() { return *game_; }
-
-    void play() {
-        for (int i = 0; i < 20000 && !kit_.scriptFinished(); ++i) sh::mainFrame(*game_);
-        for (int i = 0; i < 3; ++i) sh::mainFrame(*game_);
-    }
-    void press(int x, int y) {
-        const std::uint32_t t = kit_.nowMs() + 400;
-        kit_.atTime(t, sh::input::move(x, y));
-        kit_.atTime(t + 15, sh::input::leftDown());
-        kit_.atTime(t + 55, sh::input::leftUp());
-        play();
-    }
-    void pressRow(int slot) { press(kRowX, sh::kSlotRowTop + sh::kSlotRowHeight * slot + sh::kSlotRowHeight / 2); }
-    bool save(const std::string& path) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::move(kParkX, kParkY));
-        play();
-        return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
-    }
-
-private:
-    sh::HeadlessKit kit_;
-    std::unique_ptr<sh::World> world_ = std::make_unique<sh::World>();
-    sh::Rng rng_;
-    std::unique_ptr<sh::Game> game_;
-};
 
 // The same presses as the desktop run: CONTINUE GAME, the slot's row, LOAD.
 int render(const std::string& dir, int slot, const std::string& out, sh::ScreenId expected) {
-    Player p(dir);
+    sh::test::SlotPlayer p(dir);
     if (!p.open()) return 2;
-    p.play();
-    p.press(kContinueX, kContinueY);
-    p.pressRow(slot);
-    p.press(kLoadX, kLoadY);
+    p.continueWith(slot);
     if (p.game().shell.currentScreen != expected) {
         std::fprintf(stderr, "the headless run did not reach the expected screen\n");
         return 2;
     }
-    return p.save(out) ? 0 : 2;
+    return p.saveFrame(out, kParkX, kParkY) ? 0 : 2;
 }
 
 int compare(const std::string& shotPath, const std::string& refPath, double minimum) {
