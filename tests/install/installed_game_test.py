@@ -211,8 +211,7 @@ def run_installed(root, work, artifacts):
 
         launcher = xs.wait_until("the launcher", lambda: xs.window_of_size(env, 400, 300), 20)
         xs.run(["xdotool", "windowfocus", launcher], env)
-        click(launcher, 199, 270)  # START: --windowed already unticked "Fullscreen mode"
-        title = xs.wait_until("the game window in a window", lambda: xs.window_of_size(env, 640, 480), 20)
+        title = xs.press_start(env, launcher, click)  # --windowed already unticked "Fullscreen mode"
         time.sleep(1.0)
         shot = os.path.join(pictures, "safehands-screenshot.jpg")
 

@@ -65,8 +65,12 @@ def stop_xvfb(xvfb):
 
 
 def desktop_env(display):
-    """Software GL and no sound device: the same picture on every machine."""
-    return dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+    """Software GL and no sound device: the same picture on every machine. In a sanitizer build the
+    X, D-Bus and GL libraries leave allocations behind at exit that are not ours, so the leak check
+    is off for the real game; the shell's own memory is leak-checked by the headless tests."""
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    return dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy",
+                ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0")
 
 
 def fill_game_folder(folder, game, game_dir):
@@ -103,8 +107,7 @@ def start_windowed(env, click):
     launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
     run(["xdotool", "windowfocus", launcher], env)
     click(launcher, 215, 200)  # "Fullscreen mode"
-    click(launcher, 199, 270)  # start
-    wid = wait_until("the game window", lambda: window_of_size(env, 640, 480), 20)
+    wid = press_start(env, launcher, click)
     time.sleep(1.0)
     return wid
 
@@ -113,11 +116,24 @@ def start_again(env, click):
     """A later start: the first one left the game windowed in prefs, so only START."""
     launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
     run(["xdotool", "windowfocus", launcher], env)
-    click(launcher, 199, 270)
-    wid = wait_until("the game window", lambda: window_of_size(env, 640, 480), 20)
+    wid = press_start(env, launcher, click)
     time.sleep(1.0)
     run(["xdotool", "windowfocus", wid], env)
     return wid
+
+
+def press_start(env, launcher, click, seconds=60):
+    """START, pressed again while the launcher is still up after a few seconds: on a loaded machine
+    a sanitizer build may map its window before it takes the first press."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if window_of_size(env, 400, 300) == launcher:
+            click(launcher, 199, 270)
+        try:
+            return wait_until("the game window", lambda: window_of_size(env, 640, 480), 5)
+        except RuntimeError:
+            pass
+    raise RuntimeError("timed out waiting for the game window")
 
 
 class Shots:
