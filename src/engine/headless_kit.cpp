@@ -1,8 +1,6 @@
 #include "engine/headless_kit.h"
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "engine/picture_io.h"
 #include "engine/raster.h"
@@ -230,21 +228,11 @@ void HeadlessKit::freePicture(Picture& picture) {
 }
 
 void HeadlessKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
-    viewX_ = offsetX;
-    viewY_ = offsetY;
-    viewAngle_ = angle;
-    viewZoom_ = zoom;
+    view_ = {offsetX, offsetY, angle, zoom};
     if (clear) clearImage(screen_, clearColour());
 }
 
-// The view scales and turns points about the window's top-left corner, then moves them.
-Point HeadlessKit::toScreen(Point p) const {
-    if (viewAngle_ == 0.0f && viewZoom_ == 1.0f) return {p.x + viewX_, p.y + viewY_};
-    const double r = static_cast<double>(viewAngle_) * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
-    const float x = p.x * viewZoom_, y = p.y * viewZoom_;
-    return {x * c + y * s + viewX_, -x * s + y * c + viewY_};
-}
+Point HeadlessKit::toScreen(Point p) const { return view_.apply(p); }
 
 void HeadlessKit::drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
                            Blend blend) {
@@ -256,15 +244,7 @@ void HeadlessKit::drawQuad(const Picture& picture, const SourceRect& source, con
 }
 
 void HeadlessKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
-    if (viewAngle_ == 0.0f && viewZoom_ == 1.0f && viewX_ == std::floor(viewX_) && viewY_ == std::floor(viewY_)) {
-        const int dx = static_cast<int>(viewX_), dy = static_cast<int>(viewY_);
-        rasterRect(screen_, left + dx, top + dy, right + dx, bottom + dy, colour, blend);
-        return;
-    }
-    const auto l = static_cast<float>(left), t = static_cast<float>(top);
-    const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
-    const Quad q{{toScreen({l, t}), toScreen({r, t}), toScreen({r, b}), toScreen({l, b})}};
-    rasterQuad(screen_, nullptr, false, {}, q, colour, blend);
+    rasterViewRect(screen_, view_, left, top, right, bottom, colour, blend);
 }
 
 void HeadlessKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {

@@ -13,6 +13,7 @@
 
 #include "engine/image.h"
 #include "engine/kit.h"
+#include "engine/raster.h"
 
 namespace sh {
 
@@ -161,7 +162,7 @@ private:
     bool cursorVisible_ = true;
     std::string title_;
     Image screen_, presented_, icon_;
-    float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
+    RasterView view_;
     std::map<std::uint32_t, Stored> pictures_;
     std::uint32_t nextPicture_ = 1;
     std::vector<SoundRecord> soundLog_;
