@@ -208,6 +208,7 @@ public:
     void beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) override;
     std::unique_ptr<Sound> createSound() override { return audio_.createSound(); }
     const FrameRecorder& frameRecord() const { return frame_; }
+    bool drawsInSoftware() const { return window_ && software_; }
 
 protected:
     void drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,

@@ -419,4 +419,9 @@ DesktopFrameCounts desktopFrameCounts(const Kit& kit) {
     return {desktop->frameRecord().framesPresented(), desktop->frameRecord().framesRendered()};
 }
 
+bool desktopDrawsInSoftware(const Kit& kit) {
+    const auto* desktop = dynamic_cast<const DesktopKit*>(&kit);
+    return desktop && desktop->drawsInSoftware();
+}
+
 }  // namespace sh

@@ -57,9 +57,18 @@ void SoftPainter::limitTo(const PixelRect* area) {
 namespace {
 
 // One row of the frame, scaled through the column map, in the surface's pixel format.
-void convertRow(const Image& frame, int sourceRow, const std::vector<int>& columns, int from, int to,
+void convertRow(const Image& frame, int sourceRow, const std::vector<int>& columns, bool oneToOne, int from, int to,
                 const SDL_PixelFormat& format, std::uint8_t* out) {
     const std::uint8_t* row = frame.pixel(0, sourceRow);
+    if (format.BytesPerPixel == 4 && oneToOne) {  // the columns run on one by one
+        const std::uint8_t* p = row + static_cast<std::size_t>(columns[static_cast<std::size_t>(from)]) * 4;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(out);
+        const int rs = format.Rshift, gs = format.Gshift, bs = format.Bshift;
+        for (int i = 0; i < to - from; ++i, p += 4)
+            pixels[i] = (static_cast<std::uint32_t>(p[0]) << rs) | (static_cast<std::uint32_t>(p[1]) << gs) |
+                        (static_cast<std::uint32_t>(p[2]) << bs) | format.Amask;
+        return;
+    }
     if (format.BytesPerPixel == 4) {
         auto* pixels = reinterpret_cast<std::uint32_t*>(out);
         for (int d = from; d < to; ++d) {
@@ -141,7 +150,7 @@ bool SoftScreen::show(SDL_Window* window, const Image& frame, const Viewport& v,
         if (source == lastSource && lastRow)
             std::memcpy(out, lastRow, static_cast<std::size_t>(to - from) * bytes);  // a scaled row again
         else
-            convertRow(frame, source, columns_, from, to, *surface->format, out);
+            convertRow(frame, source, columns_, v.width == v.gameWidth, from, to, *surface->format, out);
         lastSource = source;
         lastRow = out;
     }

@@ -152,8 +152,11 @@ void clearImage(Image& target, Colour colour, const ClipBox& clip) {
     const std::uint8_t px[4] = {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
     const ClipBox box = within(target, clip);
     if (box.left != 0 || box.top != 0 || box.right != target.width || box.bottom != target.height) {
-        for (int y = box.top; y < box.bottom; ++y)
-            for (int x = box.left; x < box.right; ++x) std::memcpy(target.pixel(x, y), px, 4);
+        if (box.left >= box.right || box.top >= box.bottom) return;
+        const std::size_t row = static_cast<std::size_t>(box.right - box.left) * 4;
+        std::uint8_t* first = target.pixel(box.left, box.top);
+        for (int x = box.left; x < box.right; ++x) std::memcpy(target.pixel(x, box.top), px, 4);
+        for (int y = box.top + 1; y < box.bottom; ++y) std::memcpy(target.pixel(box.left, y), first, row);
         return;
     }
     // One pixel, then copies of what is filled so far, doubling each time.
