@@ -1,6 +1,7 @@
 #include "engine/headless_kit.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/picture_io.h"
 #include "engine/raster.h"
@@ -157,6 +158,7 @@ bool HeadlessKit::createWindow(int width, int height, int /*depth*/, bool window
     screen_ = Image(width, height);
     clearImage(screen_, clearColour());
     presented_ = screen_;
+    presentedPending_ = false;
     setWindowSize(width, height);
     fullScreen_ = !windowed;
     title_ = title;
@@ -185,7 +187,7 @@ void HeadlessKit::destroyWindow() {
 
 void HeadlessKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     const std::uint32_t entry = now_;
-    if (open_) presented_ = screen_;
+    if (open_) presentedPending_ = true;
     if (resetView) this->resetView();
     ++frames_;
     idleMs_ = 0;
@@ -227,9 +229,22 @@ void HeadlessKit::freePicture(Picture& picture) {
     picture = {};
 }
 
+// The presented frame is copied only when the buffer is about to change, and not at all when
+// the change is a clear of the whole buffer: then the two buffers swap and the old one is cleared.
+void HeadlessKit::keepPresented(bool clearingAll) {
+    if (!presentedPending_) return;
+    presentedPending_ = false;
+    if (clearingAll && presented_.width == screen_.width && presented_.height == screen_.height)
+        std::swap(presented_, screen_);
+    else
+        presented_ = screen_;
+}
+
 void HeadlessKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
     view_ = {offsetX, offsetY, angle, zoom};
-    if (clear) clearImage(screen_, clearColour());
+    if (!clear) return;
+    keepPresented(true);
+    clearImage(screen_, clearColour());
 }
 
 Point HeadlessKit::toScreen(Point p) const { return view_.apply(p); }
@@ -238,16 +253,19 @@ void HeadlessKit::drawQuad(const Picture& picture, const SourceRect& source, con
                            Blend blend) {
     const auto found = pictures_.find(picture.id);
     if (found == pictures_.end()) return;
+    keepPresented(false);
     Quad q = dest;
     for (Point& p : q.corner) p = toScreen(p);
     rasterQuad(screen_, &found->second.image, found->second.smooth, source, q, colour, blend);
 }
 
 void HeadlessKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
+    keepPresented(false);
     rasterViewRect(screen_, view_, left, top, right, bottom, colour, blend);
 }
 
 void HeadlessKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {
+    keepPresented(false);
     const Point a = toScreen({x1, y1}), b = toScreen({x2, y2});
     rasterLine(screen_, a.x, a.y, b.x, b.y, colour);
 }

@@ -32,11 +32,27 @@ inline std::uint8_t modulate(int byte, int multiplier) {
     return static_cast<std::uint8_t>((byte * multiplier + 128) >> 8);
 }
 
-// dst = src * a + dst * (1 - a), a in 0..255.
-inline std::uint8_t mix(int src, int dst, int a) {
-    const int x = src * a + dst * (255 - a) + 128;
-    return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+// dst = src * a + dst * (1 - a), a in 0..255, rounded: (x + (x >> 8)) >> 8 with
+// x = src * a + dst * (255 - a) + 128, for all four bytes of a pixel at once: two bytes to a
+// 32-bit word, each in a 16-bit lane, which holds every step of that without a carry into the
+// next lane.
+inline std::uint32_t mixPixel(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+    constexpr std::uint32_t kLanes = 0x00FF00FF, kHalf = 0x00800080;
+    const std::uint32_t keep = 255 - a;
+    std::uint32_t even = (src & kLanes) * a + (dst & kLanes) * keep + kHalf;
+    std::uint32_t odd = ((src >> 8) & kLanes) * a + ((dst >> 8) & kLanes) * keep + kHalf;
+    even = ((even + ((even >> 8) & kLanes)) >> 8) & kLanes;
+    odd = ((odd + ((odd >> 8) & kLanes)) >> 8) & kLanes;
+    return even | (odd << 8);
 }
+
+inline std::uint32_t load(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline void store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
 struct Multipliers {
     int r, g, b, a;
@@ -58,10 +74,8 @@ inline void put(std::uint8_t* out, const std::uint8_t* texel, const Multipliers&
         out[3] = a;
         return;
     }
-    out[0] = mix(r, out[0], a);
-    out[1] = mix(g, out[1], a);
-    out[2] = mix(b, out[2], a);
-    out[3] = mix(a, out[3], a);
+    const std::uint8_t src[4] = {r, g, b, a};
+    store(out, mixPixel(load(src), load(out), a));
 }
 
 constexpr std::uint8_t kOutside[4] = {0, 0, 0, 0};
@@ -125,7 +139,7 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
                     std::memcpy(out, in, 4);
                     continue;
                 }
-                for (int c = 0; c < 4; ++c) out[c] = mix(in[c], out[c], a);
+                store(out, mixPixel(load(in), load(out), static_cast<std::uint32_t>(a)));
             }
             continue;
         }
@@ -223,8 +237,22 @@ void rasterRect(Image& target, int left, int top, int right, int bottom, Colour 
     top = std::max(top, box.top);
     right = std::min(right, box.right);
     bottom = std::min(bottom, box.bottom);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) put(target.pixel(x, y), white, m, blend);
+    if (left >= right || top >= bottom) return;
+    // Every pixel gets the same colour, so it and its share of the blend are worked out once.
+    std::uint8_t px[4];
+    put(px, white, m, Blend::Opaque);
+    if (blend == Blend::Opaque) {
+        const std::uint8_t* first = target.pixel(left, top);
+        for (int x = left; x < right; ++x) std::memcpy(target.pixel(x, top), px, 4);
+        for (int y = top + 1; y < bottom; ++y)
+            std::memcpy(target.pixel(left, y), first, static_cast<std::size_t>(right - left) * 4);
+        return;
+    }
+    const std::uint32_t fill = load(px), a = px[3];
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* out = target.pixel(left, y);
+        for (int x = left; x < right; ++x, out += 4) store(out, mixPixel(fill, load(out), a));
+    }
 }
 
 void rasterViewRect(Image& target, const RasterView& view, int left, int top, int right, int bottom, Colour colour,
