@@ -237,7 +237,7 @@ private:
         return window_ && !closed_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
     }
     Image readBackBuffer() const;
-    bool openGl();
+    void openGl();  // the GL state the painter starts from
     bool canDraw() const { return context_ != nullptr || (window_ && software_); }
     FramePainter& painter() { return software_ ? static_cast<FramePainter&>(soft_) : painter_; }
     void releaseTexture(std::uint32_t picture, GLuint name);

@@ -120,7 +120,7 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     return true;
 }
 
-bool DesktopKit::openGl() {
+void DesktopKit::openGl() {
     SDL_GL_SetSwapInterval(1);  // one vertical blank per swap where the driver offers it
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -131,7 +131,6 @@ bool DesktopKit::openGl() {
     glDisable(GL_TEXTURE_2D);
     painter_.forgetState();
     frontCopy_.open(window_);
-    return true;
 }
 
 void DesktopKit::destroyWindow() {
