@@ -2,7 +2,8 @@
 // from outside on the X server: the game is started (posix_spawn) in a throw-away copy of its
 // folder, and its 400 x 300 window is polled until a pixel of it is no longer black. Several
 // games may be named; their runs take turns, so a busy machine weighs on each alike.
-// Usage (under tests/engine/desktop/run_under_xvfb.sh): launcher_time_bench [--runs N] GAME...
+// Usage (under tests/engine/desktop/run_under_xvfb.sh): launcher_time_bench [--runs N] [GAME...];
+// without a GAME, the game of this build.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -131,14 +132,11 @@ int main(int argc, char** argv) {
         else
             games.emplace_back(argv[i]);
     }
-    if (games.empty()) {
-        std::fprintf(stderr, "usage: launcher_time_bench [--runs N] GAME...\n");
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "launcher_time_bench: no X display: run under tests/engine/desktop/run_under_xvfb.sh\n");
-        return 1;
+    if (games.empty()) games.emplace_back(SH_BENCH_GAME);
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {  // skipped, as the desktop frame benchmarks are
+        std::printf("launcher_time_bench: no X display: run it under tests/engine/desktop/run_under_xvfb.sh\n");
+        return 0;
     }
     XSetErrorHandler(ignoreErrors);
     std::vector<std::vector<double>> times(games.size());

@@ -100,8 +100,8 @@ void prepareStartUp(Game& game) {
 }
 
 void loadGameData(Game& game, const WorldLoader& loadWorld) {
-    loadSoundEffects(game.kit, game.sounds, game.shell.prefs);
     if (loadWorld) loadWorld(game.world);
+    loadSoundEffects(game.kit, game.sounds, game.shell.prefs);
 }
 
 void startUp(Game& game, const WorldLoader& loadWorld) {

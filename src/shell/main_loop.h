@@ -18,7 +18,7 @@ std::string windowTitle(std::time_t now);
 // Everything before the first window: the clock stamp, the temporary files of writes cut short,
 // the preferences and the random generator's seed.
 void prepareStartUp(Game& game);
-// The sound effects and the world data (what they refuse is told in the next frame's notice).
+// The world data, then the sound effects (what they refuse is told in the next frame's notice).
 void loadGameData(Game& game, const WorldLoader& loadWorld);
 // Both of the above, for a game that needs everything before its first window.
 void startUp(Game& game, const WorldLoader& loadWorld);
