@@ -1,5 +1,5 @@
-// The desktop kit's drawing: pictures as textures, quads, rectangles and lines through OpenGL 1.1,
-// and screenshots read back from the frame buffer.
+// The desktop kit's drawing: pictures as textures (or kept in memory on the software path),
+// quads, rectangles and lines recorded and painted through OpenGL 1.1, screenshots read back.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,12 +21,19 @@ int powerOfTwo(int v) {
 }  // namespace
 
 Picture DesktopKit::loadPicture(const std::string& path) {
-    if (!context_) {
+    if (!canDraw()) {
         std::fprintf(stderr, "engine: %s: no window to load the picture into\n", path.c_str());
         return {};
     }
-    const auto image = loadPictureFile(path);
+    auto image = loadPictureFile(path);
     if (!image) return {};
+    if (software_) {
+        const std::uint32_t id = nextPicture_++;
+        const Picture handle{id, image->width, image->height};
+        soft_.addPicture(id, std::move(*image), smoothing());
+        textures_[id] = Texture{};
+        return handle;
+    }
     Texture texture;
     // OpenGL 1.1 wants power-of-two sides: the picture sits in the top-left corner, the rest is
     // transparent black.
@@ -65,28 +72,34 @@ void DesktopKit::freePicture(Picture& picture) {
     if (found != textures_.end()) {
         // A frame drawn earlier may still be painted (this frame at its present, the last one for a
         // screenshot): its texture goes once no kept frame draws it.
-        if (context_ && frame_.uses(picture.id))
+        if (frame_.uses(picture.id))
             retired_.push_back({picture.id, found->second.name});
-        else if (context_)
-            glDeleteTextures(1, &found->second.name);
+        else
+            releaseTexture(picture.id, found->second.name);
         textures_.erase(found);
         painter_.forgetBoundTexture();
     }
     picture = {};
 }
 
+void DesktopKit::releaseTexture(std::uint32_t picture, GLuint name) {
+    if (software_)
+        soft_.removePicture(picture);
+    else if (context_)
+        glDeleteTextures(1, &name);
+}
+
 void DesktopKit::deleteRetiredTextures() {
-    if (!context_) return;
     std::erase_if(retired_, [this](const Retired& r) {
         if (frame_.uses(r.picture)) return false;
-        glDeleteTextures(1, &r.name);
+        releaseTexture(r.picture, r.name);
         painter_.forgetBoundTexture();
         return true;
     });
 }
 
 void DesktopKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
-    if (!context_) return;
+    if (!canDraw()) return;
     frame_.record(DrawCommand::view(offsetX, offsetY, angle, zoom));
     if (clear) frame_.record(DrawCommand::clear(clearColour()));
 }
@@ -94,18 +107,18 @@ void DesktopKit::beginFrame(float offsetX, float offsetY, float angle, float zoo
 void DesktopKit::drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
                           Blend blend) {
     const auto found = textures_.find(picture.id);
-    if (!context_ || found == textures_.end()) return;
+    if (!canDraw() || found == textures_.end()) return;
     const Texture& t = found->second;
     frame_.record(DrawCommand::quad({picture.id, t.name, t.potWidth, t.potHeight}, source, dest, colour, blend));
 }
 
 void DesktopKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
-    if (!context_ || right <= left || bottom <= top) return;
+    if (!canDraw() || right <= left || bottom <= top) return;
     frame_.record(DrawCommand::rectangle(left, top, right, bottom, colour, blend));
 }
 
 void DesktopKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {
-    if (!context_) return;
+    if (!canDraw()) return;
     frame_.record(DrawCommand::segment(x1, y1, x2, y2, colour));
 }
 
@@ -251,6 +264,7 @@ void flipRows(Image& image) {
 }  // namespace
 
 Image DesktopKit::readBackBuffer() const {
+    if (software_) return soft_.frame();
     const Viewport& v = viewport_;
     Image shot(v.width, v.height);
     glReadBuffer(GL_BACK);
@@ -260,10 +274,10 @@ Image DesktopKit::readBackBuffer() const {
 }
 
 bool DesktopKit::saveScreenshot(const std::string& path, ScreenshotFormat format, int width, int height) {
-    if (!context_) return false;
+    if (!canDraw()) return false;
     // The frame being drawn when anything was drawn since the last present, else the one shown,
     // repainted from its record into the back buffer (the next frame clears it anyway).
-    if (frame_.drewSinceShown() || !frame_.paintShown(painter_)) frame_.flush(painter_);
+    if (frame_.drewSinceShown() || !frame_.paintShown(painter())) frame_.flush(painter());
     Image shot = readBackBuffer();
     if (width <= 0 || height <= 0) {
         width = windowWidth();

@@ -17,13 +17,6 @@ namespace sh {
 
 namespace {
 
-bool softwareRenderer() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer) return false;
-    return std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-           std::strstr(renderer, "Software Rasterizer");
-}
-
 // Xlib calls taken from the library SDL has loaded already (the engine does not link it itself).
 struct Xlib {
     int (*sync)(Display*, Bool) = nullptr;
@@ -70,7 +63,7 @@ bool FrontCopy::open(SDL_Window* window) {
     // SH_GL_PRESENT=swap keeps buffer swaps even on software OpenGL (to test that way too).
     const char* forced = std::getenv("SH_GL_PRESENT");
     if (forced && std::strcmp(forced, "swap") == 0) return false;
-    if (!softwareRenderer() || !glXGetCurrentContext() || !xlib()) return false;
+    if (!currentGlIsSoftware() || !glXGetCurrentContext() || !xlib()) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop kit's class, shared by its window part (desktop_kit.cpp) and its drawing part
-// (desktop_draw.cpp). Only those two files include SDL and GL.
+// The desktop kit's class, shared by its window part (desktop_kit.cpp, desktop_scale.cpp), its
+// drawing parts (desktop_draw.cpp through OpenGL, desktop_soft.cpp in software) and the choice
+// between those two (desktop_path.cpp). Only the desktop_*.cpp files include SDL and GL.
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -17,6 +18,7 @@
 #include "engine/desktop_kit.h"
 #include "engine/image.h"
 #include "engine/kit.h"
+#include "engine/raster.h"
 
 namespace sh {
 
@@ -68,6 +70,61 @@ private:
     int replacing_ = -1;
     GLuint bound_ = 0;
 };
+
+// Paints recorded commands with the software rasteriser into a picture of the game window's size.
+class SoftPainter final : public FramePainter {
+public:
+    void paint(const DrawCommand& command) override;
+    void limitTo(const PixelRect* area) override;
+    // A black frame of the game window's size, no pictures.
+    void open(int width, int height);
+    void close();
+    void addPicture(std::uint32_t id, Image image, bool smooth);
+    void removePicture(std::uint32_t id) { pictures_.erase(id); }
+    const Image& frame() const { return frame_; }
+
+private:
+    struct Stored {
+        Image image;
+        bool smooth = false;
+    };
+    Image frame_;
+    ClipBox clip_;
+    RasterView view_;
+    std::map<std::uint32_t, Stored> pictures_;
+};
+
+// Shows the software painter's frame in the window surface at the viewport's scale: the changed
+// box only, unless the surface is new.
+class SoftScreen {
+public:
+    // False when the picture could not be shown.
+    bool show(SDL_Window* window, const Image& frame, const Viewport& viewport, const Damage& damage);
+    void forget() { *this = {}; }
+
+private:
+    void mapViewport(const Viewport& v, int surfaceWidth, int surfaceHeight);
+    bool sameViewport(const Viewport& v) const;
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    Viewport mapped_;
+    int left_ = 0, top_ = 0;    // the picture's top-left corner in the surface
+    std::vector<int> columns_;  // frame column of each surface column, -1 in the bars
+    std::vector<int> rows_;     // frame row of each surface row, -1 in the bars
+    bool told_ = false;
+};
+
+// How a window is drawn; Unknown until the GL driver was asked (desktop_path.cpp).
+enum class DrawPath { Unknown, Gl, Software };
+// What SH_RENDERER asks for (gl, software), else Unknown.
+DrawPath forcedDrawPath();
+// The forced path, else what the GL driver answered, else Unknown.
+DrawPath knownDrawPath();
+// Loads the GL driver once and asks whether it draws on the CPU.
+void askGlDriver();
+// The current context's renderer is one of the software ones.
+bool currentGlIsSoftware();
 
 // Copies a rectangle of the back buffer to the window (GLX_MESA_copy_sub_buffer), used instead of
 // swapping when OpenGL draws in software: see desktop_front_copy.cpp.
@@ -151,6 +208,7 @@ public:
     void beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) override;
     std::unique_ptr<Sound> createSound() override { return audio_.createSound(); }
     const FrameRecorder& frameRecord() const { return frame_; }
+    bool drawsInSoftware() const { return window_ && software_; }
 
 protected:
     void drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
@@ -179,6 +237,11 @@ private:
         return window_ && !closed_ ? SDL_GetMouseState(nullptr, nullptr) : 0;
     }
     Image readBackBuffer() const;
+    void openGl();  // the GL state the painter starts from
+    bool canDraw() const { return context_ != nullptr || (window_ && software_); }
+    FramePainter& painter() { return software_ ? static_cast<FramePainter&>(soft_) : painter_; }
+    void releaseTexture(std::uint32_t picture, GLuint name);
+    void drawableSize(int& width, int& height) const;
     void deleteRetiredTextures();
     void show(const Damage& damage);
     void showLastFrameAgain();
@@ -206,6 +269,9 @@ private:
     std::uint32_t nextPicture_ = 1;
     FrameRecorder frame_;
     GlPainter painter_;
+    bool software_ = false;  // this window is drawn by soft_ into the window surface
+    SoftPainter soft_;
+    SoftScreen softScreen_;
     FrontCopy frontCopy_;
     int swapsToSettle_ = 0;  // presents that swap after the drawable changed size
     int wantedScale_ = 1;    // the window scale asked for

@@ -1,4 +1,5 @@
-// The desktop kit: SDL2 window and events, OpenGL 1.1 drawing, frame pacing, screenshots.
+// The desktop kit: SDL2 window and events, frame pacing, presenting through OpenGL 1.1 or the
+// window surface.
 #include "engine/desktop_kit.h"
 
 #include <cmath>
@@ -63,24 +64,35 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     setenv("LP_NUM_THREADS", "2", 0);
     // A full-screen window that loses the focus stays up, showing its last frame, like a window.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The window surface goes straight to the window system, never through a GL renderer of SDL's.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!startVideo()) return false;
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    const Uint32 mode = windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
     // A full-screen window starts on the first display's corner (no window manager may move it).
     SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
     if (!windowed && SDL_GetDisplayBounds(0, &at) != 0) at = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
     const int scale = fittingScale(0, width, height);
-    window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width * scale, height * scale, flags);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!window_ || !context_) {
+    software_ = knownDrawPath() != DrawPath::Gl;
+    if (!software_) {
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width * scale, height * scale, SDL_WINDOW_OPENGL | mode);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (!window_ || !context_) {
+            // Without OpenGL the window is drawn in software.
+            std::fprintf(stderr, "engine: no OpenGL window (%s); drawing in software\n", SDL_GetError());
+            destroyWindow();
+            software_ = true;
+        }
+    }
+    if (software_) window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, width * scale, height * scale, mode);
+    if (!window_) {
         std::fprintf(stderr, "engine: cannot open the window (%s)\n", SDL_GetError());
         destroyWindow();
         return false;
     }
-    SDL_GL_SetSwapInterval(1);  // one vertical blank per swap where the driver offers it
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window_, &wx, &wy);
@@ -94,6 +106,22 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     std::fill(std::begin(keys_), std::end(keys_), false);
     queue_.clear();
     SDL_StartTextInput();
+    frame_.reset();
+    frame_.setWindowSize(width, height);
+    if (software_)
+        soft_.open(width, height);
+    else
+        openGl();
+    placeViewport();
+    swapsToSettle_ = 0;  // a new drawable has nothing to take up
+    // The new window starts black; that is not a drawn frame, so it is painted at once.
+    painter().paint(DrawCommand::view(0, 0, 0, 1));
+    painter().paint(DrawCommand::clear(clearColour()));
+    return true;
+}
+
+void DesktopKit::openGl() {
+    SDL_GL_SetSwapInterval(1);  // one vertical blank per swap where the driver offers it
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -102,15 +130,7 @@ bool DesktopKit::createWindow(int width, int height, int /*depth*/, bool windowe
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDisable(GL_TEXTURE_2D);
     painter_.forgetState();
-    frame_.reset();
-    frame_.setWindowSize(width, height);
     frontCopy_.open(window_);
-    placeViewport();
-    swapsToSettle_ = 0;  // a new drawable has nothing to take up
-    // The new window starts black; that is not a drawn frame, so it is painted at once.
-    painter_.paint(DrawCommand::view(0, 0, 0, 1));
-    painter_.paint(DrawCommand::clear(clearColour()));
-    return true;
 }
 
 void DesktopKit::destroyWindow() {
@@ -124,6 +144,8 @@ void DesktopKit::destroyWindow() {
     retired_.clear();
     frame_.reset();
     frontCopy_.close();
+    soft_.close();
+    softScreen_.forget();
     context_ = nullptr;
     if (window_) {
         SDL_StopTextInput();
@@ -172,7 +194,7 @@ void DesktopKit::setFullScreen(bool fullScreen) {
 // The game's picture scaled to fit the drawable, aspect kept, centred: black bars elsewhere.
 void DesktopKit::placeViewport() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    drawableSize(dw, dh);
     SDL_GetWindowSize(window_, &ww, &wh);
     const int w = windowWidth(), h = windowHeight();
     Viewport v;
@@ -194,6 +216,7 @@ void DesktopKit::placeViewport() {
     viewport_ = v;
     painter_.setViewport(v);
     frame_.invalidate();
+    if (software_) return;
     glViewport(v.x, v.y, v.width, v.height);
     glScissor(v.x, v.y, v.width, v.height);
     glMatrixMode(GL_PROJECTION);
@@ -201,10 +224,17 @@ void DesktopKit::placeViewport() {
     glOrtho(0, w, h, 0, -1, 1);
 }
 
+void DesktopKit::drawableSize(int& width, int& height) const {
+    if (software_)
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+    else
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
 // Window-system pixel position to the game's window pixels.
 std::pair<int, int> DesktopKit::toWindow(int x, int y) const {
     int dh = 0, dw = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    drawableSize(dw, dh);
     const Viewport& v = viewport_;
     const double px = x * v.scaleToWindow - v.x;
     const double pyFromTop = y * v.scaleToWindow - (dh - v.y - v.height);
@@ -305,7 +335,7 @@ void DesktopKit::readEvents() {
     // Some window systems resize without telling (full screen without a window manager).
     if (!window_) return;
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    drawableSize(dw, dh);
     if (dw != viewport_.drawableWidth || dh != viewport_.drawableHeight) placeViewport();
 }
 
@@ -320,9 +350,13 @@ void DesktopKit::dispatch(std::size_t most) {
 void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     if (!window_) return;
     const std::uint32_t entry = nowMs();
-    // An unchanged frame is already on screen: no rendering, no swap, only the pacing below.
-    show(frame_.present(painter_, frontCopy_.ready() && swapsToSettle_ == 0));
+    // An unchanged frame is already on screen: no rendering, no swap, only the pacing below. The
+    // software frame always holds the picture last shown.
+    const Damage damage = frame_.present(painter(), software_ || (frontCopy_.ready() && swapsToSettle_ == 0));
+    show(damage);
     deleteRetiredTextures();
+    // The window is up and shows its first frame: now there is time to ask the GL driver.
+    if (damage.kind != Damage::Kind::None && knownDrawPath() == DrawPath::Unknown) askGlDriver();
     if (resetView) this->resetView();
     readEvents();
     // Everything typed since the last frame reaches the game now, however fast it came.
@@ -345,7 +379,7 @@ void DesktopKit::presentFrame(bool pauseWhenInactive, bool resetView) {
 // The game stands still while the window is in the background, but a window uncovered, restored
 // or resized meanwhile must not stay black: it gets the last frame back from its record.
 void DesktopKit::showLastFrameAgain() {
-    if (!window_ || !frame_.repaintLost(painter_)) return;
+    if (!window_ || !frame_.repaintLost(painter())) return;
     show({Damage::Kind::Whole, {0, 0, windowWidth(), windowHeight()}});
 }
 
@@ -354,6 +388,10 @@ void DesktopKit::showLastFrameAgain() {
 // drawable changed size: a swap makes the driver take up the window's new size.
 void DesktopKit::show(const Damage& damage) {
     if (damage.kind == Damage::Kind::None) return;
+    if (software_) {
+        if (!softScreen_.show(window_, soft_.frame(), viewport_, damage)) frame_.invalidate();
+        return;
+    }
     if (!frontCopy_.ready() || swapsToSettle_ > 0) {
         SDL_GL_SwapWindow(window_);
         if (swapsToSettle_ > 0) {
@@ -378,6 +416,11 @@ DesktopFrameCounts desktopFrameCounts(const Kit& kit) {
     const auto* desktop = dynamic_cast<const DesktopKit*>(&kit);
     if (!desktop) return {};
     return {desktop->frameRecord().framesPresented(), desktop->frameRecord().framesRendered()};
+}
+
+bool desktopDrawsInSoftware(const Kit& kit) {
+    const auto* desktop = dynamic_cast<const DesktopKit*>(&kit);
+    return desktop && desktop->drawsInSoftware();
 }
 
 }  // namespace sh

@@ -1,5 +1,7 @@
 #pragma once
-// The desktop kit: an SDL2 window with an OpenGL 1.1 context, SDL audio with an Ogg Vorbis mixer.
+// The desktop kit: an SDL2 window drawn through OpenGL 1.1 on a graphics card, or by the kit's own
+// rasteriser into the window surface where OpenGL is software or missing; SDL audio with an Ogg
+// Vorbis mixer. SH_RENDERER=gl or SH_RENDERER=software forces one way of drawing (for tests).
 
 #include <cstdint>
 #include <memory>
@@ -22,5 +24,9 @@ struct DesktopFrameCounts {
     std::uint64_t rendered = 0;
 };
 DesktopFrameCounts desktopFrameCounts(const Kit& kit);
+
+// Whether the kit's open window is drawn by its own rasteriser rather than OpenGL. False for any
+// other kit.
+bool desktopDrawsInSoftware(const Kit& kit);
 
 }  // namespace sh

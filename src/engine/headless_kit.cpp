@@ -1,8 +1,7 @@
 #include "engine/headless_kit.h"
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
+#include <utility>
 
 #include "engine/picture_io.h"
 #include "engine/raster.h"
@@ -159,6 +158,7 @@ bool HeadlessKit::createWindow(int width, int height, int /*depth*/, bool window
     screen_ = Image(width, height);
     clearImage(screen_, clearColour());
     presented_ = screen_;
+    presentedPending_ = false;
     setWindowSize(width, height);
     fullScreen_ = !windowed;
     title_ = title;
@@ -187,7 +187,7 @@ void HeadlessKit::destroyWindow() {
 
 void HeadlessKit::presentFrame(bool pauseWhenInactive, bool resetView) {
     const std::uint32_t entry = now_;
-    if (open_) presented_ = screen_;
+    if (open_) presentedPending_ = true;
     if (resetView) this->resetView();
     ++frames_;
     idleMs_ = 0;
@@ -229,45 +229,43 @@ void HeadlessKit::freePicture(Picture& picture) {
     picture = {};
 }
 
-void HeadlessKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
-    viewX_ = offsetX;
-    viewY_ = offsetY;
-    viewAngle_ = angle;
-    viewZoom_ = zoom;
-    if (clear) clearImage(screen_, clearColour());
+// The presented frame is copied only when the buffer is about to change, and not at all when
+// the change is a clear of the whole buffer: then the two buffers swap and the old one is cleared.
+void HeadlessKit::keepPresented(bool clearingAll) {
+    if (!presentedPending_) return;
+    presentedPending_ = false;
+    if (clearingAll && presented_.width == screen_.width && presented_.height == screen_.height)
+        std::swap(presented_, screen_);
+    else
+        presented_ = screen_;
 }
 
-// The view scales and turns points about the window's top-left corner, then moves them.
-Point HeadlessKit::toScreen(Point p) const {
-    if (viewAngle_ == 0.0f && viewZoom_ == 1.0f) return {p.x + viewX_, p.y + viewY_};
-    const double r = static_cast<double>(viewAngle_) * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
-    const float x = p.x * viewZoom_, y = p.y * viewZoom_;
-    return {x * c + y * s + viewX_, -x * s + y * c + viewY_};
+void HeadlessKit::beginFrame(float offsetX, float offsetY, float angle, float zoom, bool clear) {
+    view_ = {offsetX, offsetY, angle, zoom};
+    if (!clear) return;
+    keepPresented(true);
+    clearImage(screen_, clearColour());
 }
+
+Point HeadlessKit::toScreen(Point p) const { return view_.apply(p); }
 
 void HeadlessKit::drawQuad(const Picture& picture, const SourceRect& source, const Quad& dest, Colour colour,
                            Blend blend) {
     const auto found = pictures_.find(picture.id);
     if (found == pictures_.end()) return;
+    keepPresented(false);
     Quad q = dest;
     for (Point& p : q.corner) p = toScreen(p);
     rasterQuad(screen_, &found->second.image, found->second.smooth, source, q, colour, blend);
 }
 
 void HeadlessKit::drawRect(int left, int top, int right, int bottom, Colour colour, Blend blend) {
-    if (viewAngle_ == 0.0f && viewZoom_ == 1.0f && viewX_ == std::floor(viewX_) && viewY_ == std::floor(viewY_)) {
-        const int dx = static_cast<int>(viewX_), dy = static_cast<int>(viewY_);
-        rasterRect(screen_, left + dx, top + dy, right + dx, bottom + dy, colour, blend);
-        return;
-    }
-    const auto l = static_cast<float>(left), t = static_cast<float>(top);
-    const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
-    const Quad q{{toScreen({l, t}), toScreen({r, t}), toScreen({r, b}), toScreen({l, b})}};
-    rasterQuad(screen_, nullptr, false, {}, q, colour, blend);
+    keepPresented(false);
+    rasterViewRect(screen_, view_, left, top, right, bottom, colour, blend);
 }
 
 void HeadlessKit::drawSegment(float x1, float y1, float x2, float y2, Colour colour) {
+    keepPresented(false);
     const Point a = toScreen({x1, y1}), b = toScreen({x2, y2});
     rasterLine(screen_, a.x, a.y, b.x, b.y, colour);
 }

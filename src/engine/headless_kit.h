@@ -13,6 +13,7 @@
 
 #include "engine/image.h"
 #include "engine/kit.h"
+#include "engine/raster.h"
 
 namespace sh {
 
@@ -82,8 +83,8 @@ public:
     bool active() const { return active_; }
 
     // ---- what was drawn and played ----
-    const Image& screen() const { return screen_; }        // the buffer being drawn
-    const Image& lastFrame() const { return presented_; }  // the last presented frame
+    const Image& screen() const { return screen_; }                                      // the buffer being drawn
+    const Image& lastFrame() const { return presentedPending_ ? screen_ : presented_; }  // the last presented frame
     const std::vector<SoundRecord>& soundLog() const { return soundLog_; }
     void clearSoundLog() { soundLog_.clear(); }
     bool cursorVisible() const { return cursorVisible_; }
@@ -142,6 +143,7 @@ private:
     void dispatchPending(std::size_t most);
     void idle(std::uint32_t ms);
     Point toScreen(Point p) const;
+    void keepPresented(bool clearingAll);
 
     std::uint32_t now_;
     std::uint64_t frames_ = 0;
@@ -161,7 +163,8 @@ private:
     bool cursorVisible_ = true;
     std::string title_;
     Image screen_, presented_, icon_;
-    float viewX_ = 0, viewY_ = 0, viewAngle_ = 0, viewZoom_ = 1;
+    bool presentedPending_ = false;  // the last presented frame is screen_, not copied yet
+    RasterView view_;
     std::map<std::uint32_t, Stored> pictures_;
     std::uint32_t nextPicture_ = 1;
     std::vector<SoundRecord> soundLog_;

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace sh {
 
 namespace {
+
+// The clip box within the target.
+ClipBox within(const Image& target, const ClipBox& clip) {
+    return {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.width),
+            std::min(clip.bottom, target.height)};
+}
 
 std::uint8_t toByte(float v) {
     if (!(v > 0.0f)) return 0;
@@ -25,11 +32,27 @@ inline std::uint8_t modulate(int byte, int multiplier) {
     return static_cast<std::uint8_t>((byte * multiplier + 128) >> 8);
 }
 
-// dst = src * a + dst * (1 - a), a in 0..255.
-inline std::uint8_t mix(int src, int dst, int a) {
-    const int x = src * a + dst * (255 - a) + 128;
-    return static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+// dst = src * a + dst * (1 - a), a in 0..255, rounded: (x + (x >> 8)) >> 8 with
+// x = src * a + dst * (255 - a) + 128, for all four bytes of a pixel at once: two bytes to a
+// 32-bit word, each in a 16-bit lane, which holds every step of that without a carry into the
+// next lane.
+inline std::uint32_t mixPixel(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
+    constexpr std::uint32_t kLanes = 0x00FF00FF, kHalf = 0x00800080;
+    const std::uint32_t keep = 255 - a;
+    std::uint32_t even = (src & kLanes) * a + (dst & kLanes) * keep + kHalf;
+    std::uint32_t odd = ((src >> 8) & kLanes) * a + ((dst >> 8) & kLanes) * keep + kHalf;
+    even = ((even + ((even >> 8) & kLanes)) >> 8) & kLanes;
+    odd = ((odd + ((odd >> 8) & kLanes)) >> 8) & kLanes;
+    return even | (odd << 8);
 }
+
+inline std::uint32_t load(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline void store(std::uint8_t* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
 struct Multipliers {
     int r, g, b, a;
@@ -51,10 +74,8 @@ inline void put(std::uint8_t* out, const std::uint8_t* texel, const Multipliers&
         out[3] = a;
         return;
     }
-    out[0] = mix(r, out[0], a);
-    out[1] = mix(g, out[1], a);
-    out[2] = mix(b, out[2], a);
-    out[3] = mix(a, out[3], a);
+    const std::uint8_t src[4] = {r, g, b, a};
+    store(out, mixPixel(load(src), load(out), a));
 }
 
 constexpr std::uint8_t kOutside[4] = {0, 0, 0, 0};
@@ -83,7 +104,7 @@ bool isWhole(float v) { return v == std::floor(v); }
 
 // The common case: an unrotated, unscaled quad on whole pixels with a whole-pixel source.
 bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect, const Quad& q, const Multipliers& m,
-                     Blend blend) {
+                     Blend blend, const ClipBox& box) {
     const Point& tl = q.corner[0];
     const Point& br = q.corner[2];
     const float w = rect.right - rect.left, h = rect.bottom - rect.top;
@@ -93,12 +114,15 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
         return false;
     const int dx = static_cast<int>(tl.x), dy = static_cast<int>(tl.y);
     const int sx = static_cast<int>(rect.left), sy = static_cast<int>(rect.top);
-    const int x0 = std::max(dx, 0), x1 = std::min(dx + static_cast<int>(w), target.width);
-    const int y0 = std::max(dy, 0), y1 = std::min(dy + static_cast<int>(h), target.height);
-    // Part of the source lies outside the picture: leave it to the general path.
+    int x0 = std::max(dx, 0), x1 = std::min(dx + static_cast<int>(w), target.width);
+    int y0 = std::max(dy, 0), y1 = std::min(dy + static_cast<int>(h), target.height);
+    // Part of the source lies outside the picture: leave it to the general path. Decided before
+    // clipping, so the clip never changes which path draws a pixel.
     if (sx + (x0 - dx) < 0 || sy + (y0 - dy) < 0 || sx + (x1 - dx) > source.width || sy + (y1 - dy) > source.height)
         return false;
-    if (x0 >= x1) return true;
+    x0 = std::max(x0, box.left), x1 = std::min(x1, box.right);
+    y0 = std::max(y0, box.top), y1 = std::min(y1, box.bottom);
+    if (x0 >= x1 || y0 >= y1) return true;
     const bool copy = blend == Blend::Opaque && m.identity();
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* in = source.pixel(sx + (x0 - dx), sy + (y - dy));
@@ -115,7 +139,7 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
                     std::memcpy(out, in, 4);
                     continue;
                 }
-                for (int c = 0; c < 4; ++c) out[c] = mix(in[c], out[c], a);
+                store(out, mixPixel(load(in), load(out), static_cast<std::uint32_t>(a)));
             }
             continue;
         }
@@ -129,9 +153,26 @@ bool tryStraightCopy(Image& target, const Image& source, const SourceRect& rect,
 
 }  // namespace
 
-void clearImage(Image& target, Colour colour) {
+Point RasterView::apply(Point p) const {
+    if (angle == 0.0f && zoom == 1.0f) return {p.x + x, p.y + y};
+    const double r = static_cast<double>(angle) * std::numbers::pi / 180.0;
+    const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+    const float px = p.x * zoom, py = p.y * zoom;
+    return {px * c + py * s + x, -px * s + py * c + y};
+}
+
+void clearImage(Image& target, Colour colour, const ClipBox& clip) {
     if (target.rgba.empty()) return;
     const std::uint8_t px[4] = {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
+    const ClipBox box = within(target, clip);
+    if (box.left != 0 || box.top != 0 || box.right != target.width || box.bottom != target.height) {
+        if (box.left >= box.right || box.top >= box.bottom) return;
+        const std::size_t row = static_cast<std::size_t>(box.right - box.left) * 4;
+        std::uint8_t* first = target.pixel(box.left, box.top);
+        for (int x = box.left; x < box.right; ++x) std::memcpy(target.pixel(x, box.top), px, 4);
+        for (int y = box.top + 1; y < box.bottom; ++y) std::memcpy(target.pixel(box.left, y), first, row);
+        return;
+    }
     // One pixel, then copies of what is filled so far, doubling each time.
     std::uint8_t* data = target.rgba.data();
     const std::size_t size = target.rgba.size();
@@ -141,10 +182,11 @@ void clearImage(Image& target, Colour colour) {
 }
 
 void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRect& rect, const Quad& q, Colour colour,
-                Blend blend) {
+                Blend blend, const ClipBox& clip) {
     if (target.empty()) return;
     const Multipliers m = multipliers(colour);
-    if (source && !smooth && tryStraightCopy(target, *source, rect, q, m, blend)) return;
+    const ClipBox box = within(target, clip);
+    if (source && !smooth && tryStraightCopy(target, *source, rect, q, m, blend, box)) return;
 
     // p = c0 + u * (c1 - c0) + v * (c3 - c0); solve for (u, v) at each pixel centre.
     const double ox = q.corner[0].x, oy = q.corner[0].y;
@@ -159,10 +201,10 @@ void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRec
         minY = std::min(minY, double{p.y});
         maxY = std::max(maxY, double{p.y});
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)));
+    const int x0 = std::max(box.left, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(box.right, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(box.top, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(box.bottom, static_cast<int>(std::ceil(maxY)));
     const double sw = rect.right - rect.left, sh = rect.bottom - rect.top;
     const std::uint8_t white[4] = {255, 255, 255, 255};
     std::uint8_t sampled[4];
@@ -186,19 +228,49 @@ void rasterQuad(Image& target, const Image* source, bool smooth, const SourceRec
     }
 }
 
-void rasterRect(Image& target, int left, int top, int right, int bottom, Colour colour, Blend blend) {
+void rasterRect(Image& target, int left, int top, int right, int bottom, Colour colour, Blend blend,
+                const ClipBox& clip) {
     const Multipliers m = multipliers(colour);
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, target.width);
-    bottom = std::min(bottom, target.height);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) put(target.pixel(x, y), white, m, blend);
+    const ClipBox box = within(target, clip);
+    left = std::max(left, box.left);
+    top = std::max(top, box.top);
+    right = std::min(right, box.right);
+    bottom = std::min(bottom, box.bottom);
+    if (left >= right || top >= bottom) return;
+    // Every pixel gets the same colour, so it and its share of the blend are worked out once.
+    std::uint8_t px[4];
+    put(px, white, m, Blend::Opaque);
+    if (blend == Blend::Opaque) {
+        const std::uint8_t* first = target.pixel(left, top);
+        for (int x = left; x < right; ++x) std::memcpy(target.pixel(x, top), px, 4);
+        for (int y = top + 1; y < bottom; ++y)
+            std::memcpy(target.pixel(left, y), first, static_cast<std::size_t>(right - left) * 4);
+        return;
+    }
+    const std::uint32_t fill = load(px), a = px[3];
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* out = target.pixel(left, y);
+        for (int x = left; x < right; ++x, out += 4) store(out, mixPixel(fill, load(out), a));
+    }
 }
 
-void rasterLine(Image& target, float x1, float y1, float x2, float y2, Colour colour) {
+void rasterViewRect(Image& target, const RasterView& view, int left, int top, int right, int bottom, Colour colour,
+                    Blend blend, const ClipBox& clip) {
+    if (view.angle == 0.0f && view.zoom == 1.0f && view.x == std::floor(view.x) && view.y == std::floor(view.y)) {
+        const int dx = static_cast<int>(view.x), dy = static_cast<int>(view.y);
+        rasterRect(target, left + dx, top + dy, right + dx, bottom + dy, colour, blend, clip);
+        return;
+    }
+    const auto l = static_cast<float>(left), t = static_cast<float>(top);
+    const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
+    const Quad q{{view.apply({l, t}), view.apply({r, t}), view.apply({r, b}), view.apply({l, b})}};
+    rasterQuad(target, nullptr, false, {}, q, colour, blend, clip);
+}
+
+void rasterLine(Image& target, float x1, float y1, float x2, float y2, Colour colour, const ClipBox& clip) {
     const Multipliers m = multipliers(colour);
+    const ClipBox box = within(target, clip);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     int x = static_cast<int>(std::floor(x1)), y = static_cast<int>(std::floor(y1));
     const int ex = static_cast<int>(std::floor(x2)), ey = static_cast<int>(std::floor(y2));
@@ -206,7 +278,8 @@ void rasterLine(Image& target, float x1, float y1, float x2, float y2, Colour co
     const int stepX = x < ex ? 1 : -1, stepY = y < ey ? 1 : -1;
     int error = dx + dy;
     while (x != ex || y != ey) {
-        if (x >= 0 && y >= 0 && x < target.width && y < target.height) put(target.pixel(x, y), white, m, Blend::Alpha);
+        if (x >= box.left && y >= box.top && x < box.right && y < box.bottom)
+            put(target.pixel(x, y), white, m, Blend::Alpha);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

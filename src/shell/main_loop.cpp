@@ -83,7 +83,7 @@ std::string windowTitle(std::time_t now) {
     return title;
 }
 
-void startUp(Game& game, const WorldLoader& loadWorld) {
+void prepareStartUp(Game& game) {
     Kit& kit = game.kit;
     Shell& s = game.shell;
     takeFileRefusals();  // what the kit refused before this game began belongs to no window of it
@@ -95,10 +95,18 @@ void startUp(Game& game, const WorldLoader& loadWorld) {
     if (s.windowedOption) s.prefs.windowed = *s.windowedOption ? 1 : 0;
     s.windowScale = readWindowScale(userFilePath(game.folders, kWindowScaleFile));
     kit.hideSystemCursor();
-    loadSoundEffects(kit, game.sounds, s.prefs);
     game.rng.setClock([&kit] { return kit.nowMs(); });
     game.rng.seed(kit.nowMs());
+}
+
+void loadGameData(Game& game, const WorldLoader& loadWorld) {
     if (loadWorld) loadWorld(game.world);
+    loadSoundEffects(game.kit, game.sounds, game.shell.prefs);
+}
+
+void startUp(Game& game, const WorldLoader& loadWorld) {
+    prepareStartUp(game);
+    loadGameData(game, loadWorld);
 }
 
 bool openLauncher(Game& game) {
@@ -215,13 +223,17 @@ void releaseEarly(Game& game) {
     freePictureSlots(game.kit, game.pictures, 0, kPictureSlotCount - 1);
 }
 
+// The launcher shows first; the sounds and the world load behind its first frame, before the
+// second, which shows what they refused and plays the first click.
 int runGame(Game& game, const WorldLoader& loadWorld) {
-    startUp(game, loadWorld);
+    prepareStartUp(game);
     if (!openLauncher(game)) {
         releaseEarly(game);
         return 1;
     }
-    while (launcherFrame(game)) {}
+    const bool more = launcherFrame(game);
+    loadGameData(game, loadWorld);
+    while (more && launcherFrame(game)) {}
     if (!closeLauncher(game)) {
         releaseEarly(game);
         return game.shell.stoppedByProblem ? 1 : 0;

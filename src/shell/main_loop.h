@@ -16,7 +16,11 @@ using WorldLoader = std::function<void(World&)>;
 std::string windowTitle(std::time_t now);
 
 // Everything before the first window: the clock stamp, the temporary files of writes cut short,
-// the preferences, the sounds, the random generator's seed and the world data.
+// the preferences and the random generator's seed.
+void prepareStartUp(Game& game);
+// The world data, then the sound effects (what they refuse is told in the next frame's notice).
+void loadGameData(Game& game, const WorldLoader& loadWorld);
+// Both of the above, for a game that needs everything before its first window.
 void startUp(Game& game, const WorldLoader& loadWorld);
 
 // Opens the start-up window on the launcher screen; false when the window cannot be made.

@@ -1,9 +1,12 @@
 // The drawing rules on the headless backend: tint, blending, blitEx, rectangles, lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/headless_kit.h"
+#include "engine/raster.h"
 #include "fixtures.h"
 
 namespace sh {
@@ -30,6 +33,34 @@ protected:
     HeadlessKit kit;
     static constexpr Px kBlack{0, 0, 0};
 };
+
+// A blended picture over what is below rounds src * a + dst * (1 - a) to the nearest byte, for
+// every alpha over every value below, in each of the four channels on its own (the rasteriser
+// blends a pixel's four bytes in one go, so a carry between them would show here).
+TEST(Raster, BlendingRoundsEveryAlphaOverEveryValueBelow) {
+    Image below(256, 256), sprite(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const std::uint8_t s[4] = {std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x * 7), std::uint8_t(y)};
+            const std::uint8_t d[4] = {std::uint8_t(y), std::uint8_t(x ^ y), std::uint8_t(255 - y), std::uint8_t(x)};
+            std::copy(s, s + 4, sprite.pixel(x, y));
+            std::copy(d, d + 4, below.pixel(x, y));
+        }
+    const Image before = below;
+    const Quad whole{{{0, 0}, {256, 0}, {256, 256}, {0, 256}}};
+    rasterQuad(below, &sprite, false, {0, 0, 256, 256}, whole, {1, 1, 1, 1}, Blend::Alpha);
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int s = sprite.pixel(x, y)[c], d = before.pixel(x, y)[c], a = y;
+                const long want = std::lround((s * a + d * (255 - a)) / 255.0);
+                if (below.pixel(x, y)[c] != want && ++wrong <= 5)
+                    ADD_FAILURE() << "at " << x << "," << y << " channel " << c << ": " << int(below.pixel(x, y)[c])
+                                  << ", want " << want;
+            }
+    EXPECT_EQ(wrong, 0);
+}
 
 TEST_F(Drawing, TintAfterEachOperation) {
     const Picture p = solid(2, 2, 10, 20, 30, 255);

@@ -209,8 +209,7 @@ def run_installed(root, work, artifacts):
         def click(wid, x, y):
             xs.press(env, wid, x, y, held=0.4, settle=0.3)
 
-        launcher = xs.wait_until("the launcher", lambda: xs.window_of_size(env, 400, 300), 20)
-        xs.run(["xdotool", "windowfocus", launcher], env)
+        launcher = xs.launcher_up(env)
         title = xs.press_start(env, launcher, click)  # --windowed already unticked "Fullscreen mode"
         time.sleep(1.0)
         shot = os.path.join(pictures, "safehands-screenshot.jpg")

@@ -99,6 +99,24 @@ TEST_F(Play, LauncherTicksFlipTheirPreferencesAndEscapeSavesNothing) {
     EXPECT_FALSE(h.folder.exists("prefs"));
 }
 
+// The launcher is on screen before the sounds and the world load: they load behind its first
+// frame, and a click in the frames after it still sounds.
+TEST_F(Play, TheLauncherShowsBeforeTheSoundsAndTheWorldLoad) {
+    std::uint64_t framesBeforeLoading = 0;
+    int samplesBeforeLoading = -1;
+    clickAt(soon(30), kFullScreenTick[0], kFullScreenTick[1]);
+    keyAt(soon(300), key::Escape);
+    const int code = runGame(game(), [&](World&) {
+        framesBeforeLoading = h.kit.framesPresented();
+        samplesBeforeLoading = countSounds(SoundRecord::LoadSample);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(framesBeforeLoading, 1u) << "the world loads after the launcher's first frame";
+    EXPECT_EQ(samplesBeforeLoading, 0) << "the sounds load after it too";
+    EXPECT_EQ(shell().prefs.windowed, 1) << "the click on the ticked box reached the launcher";
+    EXPECT_EQ(countSounds(SoundRecord::PlaySample, "snd/click.ogg"), 1) << "and sounded";
+}
+
 TEST_F(Play, ClosingTheLauncherWindowEndsTheGame) {
     h.kit.atTime(soon(50), input::close());
     EXPECT_EQ(runGame(game(), nullptr), 0);

@@ -104,8 +104,7 @@ def press(env, wid, x, y, held, settle):
 def start_windowed(env, click):
     """From the launcher to the game window: "Fullscreen mode" is unticked (a first start is full
     screen), then START. `click(wid, x, y)` presses the mouse button."""
-    launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
-    run(["xdotool", "windowfocus", launcher], env)
+    launcher = launcher_up(env)
     click(launcher, 215, 200)  # "Fullscreen mode"
     wid = press_start(env, launcher, click)
     time.sleep(1.0)
@@ -114,12 +113,20 @@ def start_windowed(env, click):
 
 def start_again(env, click):
     """A later start: the first one left the game windowed in prefs, so only START."""
-    launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
-    run(["xdotool", "windowfocus", launcher], env)
+    launcher = launcher_up(env)
     wid = press_start(env, launcher, click)
     time.sleep(1.0)
     run(["xdotool", "windowfocus", wid], env)
     return wid
+
+
+def launcher_up(env):
+    """The start-up window, focused, once the game had time to draw it and read its input: the X
+    server maps the window before the game's first frame, and a press before that may be lost."""
+    launcher = wait_until("the launcher window", lambda: window_of_size(env, 400, 300), 20)
+    time.sleep(1.5)
+    run(["xdotool", "windowfocus", launcher], env)
+    return launcher
 
 
 def press_start(env, launcher, click, seconds=60):

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/desktop_kit.h"
@@ -194,6 +195,26 @@ TEST_F(Desktop, AWindowInTheBackgroundKeepsShowingItsLastFrame) {
     std::printf("uncovered in the background: %.1f dB\n", db);
     EXPECT_GE(db, 35.0);
     kit->destroyWindow();
+}
+
+// Under the virtual server OpenGL is Mesa's software renderer, so every window is drawn by the
+// kit's own rasteriser: one opened before the driver was asked, and the ones after its answer.
+// The test's second run forces OpenGL (SH_RENDERER=gl), which every window then uses.
+TEST_F(Desktop, SoftwareOpenGlLeavesTheDrawingToTheKit) {
+    const char* forced = std::getenv("SH_RENDERER");
+    const bool glForced = forced && std::string(forced) == "gl";
+    for (const char* title : {"Safe Hands first window", "Safe Hands second window"}) {
+        SCOPED_TRACE(title);
+        auto kit = makeDesktopKit(folder.path());
+        ASSERT_TRUE(kit->createWindow(320, 200, 16, true, title));
+        EXPECT_EQ(desktopDrawsInSoftware(*kit), !glForced);
+        kit->beginFrame(0, 0, 0, 1, true);
+        kit->fillRect(10, 10, 50, 50, 1, 0, 0, 1);
+        kit->presentFrame(false, true);
+        EXPECT_EQ(desktopFrameCounts(*kit).rendered, 1u);
+        kit->destroyWindow();
+        EXPECT_FALSE(desktopDrawsInSoftware(*kit)) << "no window, no way of drawing";
+    }
 }
 
 TEST_F(Desktop, TheWindowCarriesItsIcon) {
