@@ -35,30 +35,6 @@ def press(env, wid, x, y, held=0.15, settle=0.3):
     xs.press(env, wid, x, y, held=held, settle=settle)
 
 
-class Shots:
-    def __init__(self, env, folder, wid):
-        self.env, self.folder, self.wid = env, folder, wid
-
-    def take(self, name):
-        shot = os.path.join(self.folder, "screenshot.jpg")
-        if os.path.exists(shot):
-            os.remove(shot)
-        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
-        time.sleep(0.3)
-
-        def press_f12():
-            xs.run(["xdotool", "windowfocus", self.wid], self.env)
-            xs.run(["xdotool", "key", "F12"], self.env)
-            time.sleep(0.4)
-            return os.path.exists(shot) and os.path.getsize(shot) > 0
-
-        xs.wait_until(f"the screenshot {name}", press_f12, 15)
-        time.sleep(0.2)
-        target = os.path.join(self.folder, f"{name}.jpg")
-        os.replace(shot, target)
-        return target
-
-
 def agrees(checker, shot, ref, area):
     done = subprocess.run([checker, "compare", shot, ref, area, MIN_PSNR], timeout=60, capture_output=True,
                           text=True)
@@ -91,11 +67,10 @@ def play_and_compare(session, checker):
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
-    shots = Shots(env, folder, wid)
+    shots = xs.Shots(env, folder, wid, session.kept)
     new_career(env, wid)
     press(env, wid, *NEXT_MATCH)
-    kick_off = shots.take("match-kick-off")
-    session.kept.append(os.path.basename(kick_off))
+    kick_off = shots.take("match-kick-off", PARK)
     same, said = agrees(checker, kick_off, os.path.join(folder, "ref-match.jpg"), "match")
     print(said)
     if not same:
@@ -107,15 +82,13 @@ def play_and_compare(session, checker):
         press(env, wid, *MIDDLE_OPTION)   # a strategic save waiting: the middle style
         press(env, wid, *FAST_ARROW)      # the speed; the click after a result; the finish button
         step += 1
-        shot = shots.take(f"match-{step:02d}")
+        shot = shots.take(f"match-{step:02d}", PARK)
         at_report, said = agrees(checker, shot, os.path.join(folder, "ref-report.jpg"), "report")
-        session.kept.append(os.path.basename(shot))
     if not at_report:
         raise RuntimeError(f"no report within {MATCH_SECONDS} s")
     print(said)
     press(env, wid, 320, 240)             # any click leaves the report
-    back = shots.take("career-main")
-    session.kept.append(os.path.basename(back))
+    back = shots.take("career-main", PARK)
     still, _ = agrees(checker, back, os.path.join(folder, "ref-report.jpg"), "report")
     if still:
         raise RuntimeError("the click did not leave the report")

@@ -45,31 +45,6 @@ def press(env, wid, x, y, held=0.15, settle=0.3):
     xs.press(env, wid, x, y, held=held, settle=settle)
 
 
-class Shots:
-    def __init__(self, session, wid):
-        self.env, self.folder, self.wid, self.session = session.env, session.folder, wid, session
-
-    def take(self, name):
-        shot = os.path.join(self.folder, "screenshot.jpg")
-        if os.path.exists(shot):
-            os.remove(shot)
-        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
-        time.sleep(0.3)
-
-        def press_f12():
-            xs.run(["xdotool", "windowfocus", self.wid], self.env)
-            xs.run(["xdotool", "key", "F12"], self.env)
-            time.sleep(0.4)
-            return os.path.exists(shot) and os.path.getsize(shot) > 0
-
-        xs.wait_until(f"the screenshot {name}", press_f12, 15)
-        time.sleep(0.2)
-        target = os.path.join(self.folder, f"{name}.jpg")
-        os.replace(shot, target)
-        self.session.kept.append(os.path.basename(target))
-        return target
-
-
 def agrees(checker, shot, ref, area):
     done = subprocess.run([checker, "compare", shot, ref, area, MIN_PSNR], timeout=60, capture_output=True,
                           text=True)
@@ -101,12 +76,12 @@ def new_career(env, wid):
 def visit_pages(env, wid, shots, checker, ref):
     for page in range(2, 7):
         press(env, wid, *PAGE_BUTTONS[page])
-        shot = shots.take(f"stats-{page}-{PAGE_NAMES[page]}")
+        shot = shots.take(f"stats-{page}-{PAGE_NAMES[page]}", PARK)
         expect(checker, shot, ref, "frame", True, f"page {page}: the frame is not the statistics screen's")
         expect(checker, shot, ref, "page", False, f"page {page}: still the first page")
         for step, (arrow, moves) in enumerate(PAGING[page], 1):
             press(env, wid, *arrow)
-            after = shots.take(f"stats-{page}-{PAGE_NAMES[page]}-arrow{step}")
+            after = shots.take(f"stats-{page}-{PAGE_NAMES[page]}-arrow{step}", PARK)
             expect(checker, after, shot, "page", not moves,
                    f"page {page}, arrow {step}: the page {'did not change' if moves else 'changed at its end'}")
             shot = after
@@ -123,27 +98,27 @@ def browse(session, checker):
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
-    shots = Shots(session, wid)
+    shots = xs.Shots(session.env, session.folder, wid, session.kept)
     new_career(env, wid)
-    main = shots.take("career-main")
+    main = shots.take("career-main", PARK)
     expect(checker, main, ref_main, "hub", True, "the new career did not reach the career main screen")
 
     press(env, wid, *STATISTICS)
-    first = shots.take("stats-1-career")
+    first = shots.take("stats-1-career", PARK)
     expect(checker, first, ref_stats, "screen", True, "the first page is not the headless game's")
     shot = first
     for step, (arrow, moves) in enumerate(PAGING[1], 1):
         press(env, wid, *arrow)
-        after = shots.take(f"stats-1-career-arrow{step}")
+        after = shots.take(f"stats-1-career-arrow{step}", PARK)
         expect(checker, after, shot, "page", not moves, f"page 1, arrow {step}")
         shot = after
     visit_pages(env, wid, shots, checker, ref_stats)
     press(env, wid, *PAGE_BUTTONS[1])
-    again = shots.take("stats-1-career-again")
+    again = shots.take("stats-1-career-again", PARK)
     expect(checker, again, ref_stats, "screen", True, "the first page button did not bring the record back")
 
     press(env, wid, *BACK)
-    back = shots.take("career-main-back")
+    back = shots.take("career-main-back", PARK)
     expect(checker, back, ref_main, "hub", True, "the back button did not return to the career main screen")
     expect(checker, back, ref_stats, "frame", False, "the statistics frame is still shown")
     print("desktop statistics test passed")
