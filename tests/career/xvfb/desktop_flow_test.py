@@ -18,38 +18,11 @@ import xvfb_session as xs  # noqa: E402
 
 NAME = "Xavi Testa"
 MIN_PSNR = "40"
-PARK = (335, 472)
+PARK = (335, 472)  # lights nothing and keeps the default hint; the headless pictures park there too
 
 
 def press(env, wid, x, y, held=0.15):
     xs.press(env, wid, x, y, held=held, settle=0.4)
-
-
-class Shots:
-    """F12 on each page; the picture is moved aside as page-N.jpg before the next one."""
-
-    def __init__(self, env, folder, wid):
-        self.env, self.folder, self.wid = env, folder, wid
-
-    def take(self, page):
-        shot = os.path.join(self.folder, "screenshot.jpg")
-        if os.path.exists(shot):
-            os.remove(shot)
-        # A spot that lights nothing and keeps the default hint; the headless pictures park there too.
-        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
-        time.sleep(0.4)
-
-        def press_f12():
-            xs.run(["xdotool", "windowfocus", self.wid], self.env)
-            xs.run(["xdotool", "key", "F12"], self.env)
-            time.sleep(0.5)
-            return os.path.exists(shot) and os.path.getsize(shot) > 0
-
-        xs.wait_until(f"the screenshot of page {page}", press_f12, 15)
-        time.sleep(0.3)
-        target = os.path.join(self.folder, f"page-{page}.jpg")
-        os.replace(shot, target)
-        return target
 
 
 def play_and_compare(session, checker):
@@ -57,25 +30,24 @@ def play_and_compare(session, checker):
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
-    shots = Shots(env, folder, wid)
+    shots = xs.Shots(env, folder, wid, session.kept)
 
-    pages = [shots.take(1)]
+    pages = [shots.take("page-1", PARK)]
     press(env, wid, 444, 172)             # NEW CAREER
     press(env, wid, 588, 217, held=6.0)   # handling + held: 21 steps to 105, 9 points left, then idle steps
     press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last 9 points, then idle steps
     press(env, wid, 227, 52)              # next face
-    pages.append(shots.take(2))
+    pages.append(shots.take("page-2", PARK))
     press(env, wid, 544, 425)             # NEXT
     xs.run(["xdotool", "windowfocus", wid], env)
     xs.run(["xdotool", "type", "--delay", "150", NAME], env)
     time.sleep(0.5)
     press(env, wid, 371, 180)             # ENGLAND
     press(env, wid, 511, 200)             # the first club of the list
-    pages.append(shots.take(3))
+    pages.append(shots.take("page-3", PARK))
     press(env, wid, 340, 356)             # START
     time.sleep(0.5)
-    pages.append(shots.take(4))
-    session.kept += [os.path.basename(p) for p in pages]
+    pages.append(shots.take("page-4", PARK))
 
     subprocess.run([checker, "render", folder, folder, NAME], check=True, timeout=120,
                    stdout=log, stderr=subprocess.STDOUT)

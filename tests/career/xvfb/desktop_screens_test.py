@@ -33,34 +33,9 @@ def press(env, wid, x, y, held=0.15):
     xs.press(env, wid, x, y, held=held, settle=0.4)
 
 
-class Shots:
-    """F12 after each step; the picture is moved aside as NAME.jpg before the next one."""
-
-    def __init__(self, env, folder, wid):
-        self.env, self.folder, self.wid = env, folder, wid
-
-    def take(self, name):
-        shot = os.path.join(self.folder, "screenshot.jpg")
-        if os.path.exists(shot):
-            os.remove(shot)
-        xs.run(["xdotool", "mousemove", "--window", self.wid, str(PARK[0]), str(PARK[1])], self.env)
-        time.sleep(0.4)
-
-        def press_f12():
-            xs.run(["xdotool", "windowfocus", self.wid], self.env)
-            xs.run(["xdotool", "key", "F12"], self.env)
-            time.sleep(0.5)
-            return os.path.exists(shot) and os.path.getsize(shot) > 0
-
-        xs.wait_until(f"the screenshot {name}", press_f12, 15)
-        time.sleep(0.3)
-        target = os.path.join(self.folder, f"{name}.jpg")
-        os.replace(shot, target)
-        return name
-
-
-def play(env, wid, shots):
-    """The same presses as career_screens_check render; returns the screenshots' names."""
+def play(env, wid, take):
+    """The same presses as career_screens_check render; `take(name)` takes a screenshot. Returns the
+    screenshots' names."""
     press(env, wid, 444, 172)             # NEW CAREER
     press(env, wid, 588, 298, held=6.0)   # charisma + held: 21 steps to 105, 9 points left
     press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last 9 points
@@ -72,25 +47,25 @@ def play(env, wid, shots):
     press(env, wid, 511, 200)             # the first club of the list
     press(env, wid, 340, 356)             # START
     time.sleep(0.5)
-    taken = [shots.take("main")]
+    taken = [take("main")]
     press(env, wid, 481, 208)             # TRAINING
     press(env, wid, 100, 246)             # Shoot Practice into slot 1
     press(env, wid, 100, 284)             # Weights into slot 2
-    taken.append(shots.take("training-plan"))
+    taken.append(take("training-plan"))
     press(env, wid, 211, 145)             # DONE
-    taken.append(shots.take("training-done"))
+    taken.append(take("training-done"))
     press(env, wid, 51, 74)               # back
-    taken.append(shots.take("main-trained"))
+    taken.append(take("main-trained"))
     press(env, wid, 402, 417)             # CONTRACT
-    taken.append(shots.take("contract"))
+    taken.append(take("contract"))
     press(env, wid, 170, 353)             # "I am pleased to stay here"
-    taken.append(shots.take("contract-attitude"))
+    taken.append(take("contract-attitude"))
     press(env, wid, 572, 428)             # COACH TALK
-    taken.append(shots.take("coach"))
+    taken.append(take("coach"))
     press(env, wid, 170, 275)             # the small talk
-    taken.append(shots.take("coach-talk"))
+    taken.append(take("coach-talk"))
     press(env, wid, 51, 74)               # back
-    taken.append(shots.take("main-end"))
+    taken.append(take("main-end"))
     return taken
 
 
@@ -103,7 +78,13 @@ def play_and_compare(session, checker):
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
-    taken = play(env, wid, Shots(env, folder, wid))
+    shots = xs.Shots(env, folder, wid, session.kept)
+
+    def take(name):
+        shots.take(name, PARK, keep=False)  # kept below, with its references
+        return name
+
+    taken = play(env, wid, take)
     failed = []
     for name in taken:
         refs = [f"ref-{name}.jpg"] + ([f"ref-{name}-lit.jpg"] if name in BLINKING else [])
