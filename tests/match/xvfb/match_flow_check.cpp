@@ -7,7 +7,6 @@
 //
 // compare exits 0 when the pictures agree, 1 when not, 2 on bad input.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,13 +19,12 @@
 #include "shell/game.h"
 #include "shell/main_loop.h"
 #include "shell/screen_entry.h"
+#include "support/picture_compare.h"
 #include "world/world_data.h"
 
 namespace {
 
-struct Box {
-    int left, top, right, bottom;
-};
+using Box = sh::test::PixelBox;
 
 constexpr int kParkX = 600, kParkY = 200;  // where the pointer waits for each screenshot
 
@@ -66,17 +64,7 @@ int compare(const std::string& shotPath, const std::string& refPath, const std::
     const auto shot = sh::loadPictureFile(shotPath);
     const auto ref = sh::loadPictureFile(refPath);
     if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
-    double sum = 0, count = 0;
-    for (const Box& b : areas)
-        for (int y = b.top; y < b.bottom; ++y)
-            for (int x = b.left; x < b.right; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
-                    sum += d * d;
-                    count += 1;
-                }
-    const double mse = sum / count;
-    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    const double psnr = sh::test::psnrIn(*shot, *ref, areas);
     std::printf("%s: %.1f dB (at least %.1f)\n", what.c_str(), psnr, minimum);
     return psnr >= minimum ? 0 : 1;
 }

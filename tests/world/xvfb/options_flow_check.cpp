@@ -12,12 +12,12 @@
 // The folder is only read: no slot, preference or screenshot is written. compare exits 0 when
 // the pictures agree, 1 when not, 2 on bad input.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/picture_io.h"
+#include "support/picture_compare.h"
 #include "support/slot_player.h"
 
 namespace {
@@ -40,18 +40,9 @@ int compare(const std::string& shotPath, const std::string& refPath, double mini
     const auto shot = sh::loadPictureFile(shotPath);
     const auto ref = sh::loadPictureFile(refPath);
     if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
-    double sum = 0, count = 0;
-    for (int y = 0; y < ref->height; ++y)
-        for (int x = 0; x < ref->width; ++x) {
-            if (x >= kParkX && y >= kParkY) continue;  // the parked pointer
-            for (int c = 0; c < 3; ++c) {
-                const double d = double(shot->pixel(x, y)[c]) - double(ref->pixel(x, y)[c]);
-                sum += d * d;
-            }
-            count += 3;
-        }
-    const double mse = sum / count;
-    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    const sh::test::PixelBox whole = {0, 0, ref->width, ref->height},
+                             pointer = {kParkX, kParkY, ref->width, ref->height};
+    const double psnr = sh::test::psnrIn(*shot, *ref, {whole}, pointer);
     std::printf("%s: %.1f dB (at least %.1f)\n", shotPath.c_str(), psnr, minimum);
     return psnr >= minimum ? 0 : 1;
 }
