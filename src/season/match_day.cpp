@@ -177,6 +177,7 @@ void defaultKeeperOrder(World& world) {
 }  // namespace
 
 void advanceMatchDay(World& world, Rng& rng, const DayOptions& options, DayState& day) {
+    if (options.workers) options.workers->wake();  // ready by the time the line-ups start
     PickFacts facts[kPlayerCount];
     playersWeek(world, rng, facts);
     chooseAllLineUps(world, rng, facts, options.workers);

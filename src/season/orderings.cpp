@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace sh {
 
@@ -71,6 +72,39 @@ void replayLeastBlock(const i16* list, const bool* isLeast, int n, i16* out) {
     for (int k = 0; k < size; ++k) out[frontCount + k] = at(k);
 }
 
+// Orders entries of the form (biased key << 32 | position) as std::sort with std::greater would:
+// descending key, equal keys in descending position. A stable radix sort on the inverted key,
+// reading the entries from the last position back, gives exactly that; a digit every entry
+// shares needs no pass, which skips most of them (prestige changes its high byte rarely).
+void sortDescending(std::uint64_t* entries, int n) {
+    if (n <= 1) return;
+    const auto digit = [](std::uint64_t e, int d) { return ~static_cast<std::uint32_t>(e >> 32) >> (8 * d) & 255u; };
+    int counts[4][256] = {};
+    for (int k = 0; k < n; ++k)
+        for (int d = 0; d < 4; ++d) ++counts[d][digit(entries[k], d)];
+    std::uint64_t scratch[kOrderListSize];
+    std::uint64_t* from = entries;
+    std::uint64_t* to = scratch;
+    bool backwards = true;  // until the first pass, the entries are in ascending position
+    for (int d = 0; d < 4; ++d) {
+        int* start = counts[d];
+        if (start[digit(from[0], d)] == n) continue;
+        for (int b = 0, sum = 0; b < 256; ++b) sum += std::exchange(start[b], sum);
+        if (backwards) {
+            for (int k = n - 1; k >= 0; --k) to[start[digit(from[k], d)]++] = from[k];
+        } else {
+            for (int k = 0; k < n; ++k) to[start[digit(from[k], d)]++] = from[k];
+        }
+        backwards = false;
+        std::swap(from, to);
+    }
+    if (backwards) {
+        std::reverse(entries, entries + n);  // one key for all: descending position
+    } else if (from != entries) {
+        std::copy(from, from + n, entries);
+    }
+}
+
 // The exchange ordering with the test key(x) >= key(y), in O(n log n) steps but with exactly the
 // same exchanges' outcome. Why it is the same, step i of the outer loop at a time:
 //  - Step 0 runs as written: entry 0 ends holding the last entry of least key, so the least key
@@ -104,7 +138,7 @@ void exchangeOrderByKey(i16* list, std::int32_t* keys, int n) {
         const std::uint64_t biased = static_cast<std::uint32_t>(keys[p]) ^ 0x80000000u;
         if (!isLeast[p]) above[aboveCount++] = biased << 32 | static_cast<std::uint32_t>(p);
     }
-    std::sort(above, above + aboveCount, std::greater<>());
+    sortDescending(above, aboveCount);
     const auto keyOf = [](std::uint64_t e) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(e >> 32) ^ 0x80000000u);
     };

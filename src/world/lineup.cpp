@@ -279,7 +279,11 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
         picks[k] = pickLineUp(t, teams[k], byPosition, listedTwice[k]);
     };
     if (pool) {
-        pool->run(count, search);
+        // A few teams a piece, so that taking a piece costs little beside the searches.
+        constexpr int kTeamsPerPiece = 4;
+        pool->run((count + kTeamsPerPiece - 1) / kTeamsPerPiece, [&](int piece) {
+            for (int k = piece * kTeamsPerPiece; k < std::min(count, (piece + 1) * kTeamsPerPiece); ++k) search(k);
+        });
     } else {
         for (int k = 0; k < count; ++k) search(k);
     }

@@ -164,12 +164,12 @@ TEST(RankGoalkeepers, KeepersEqualOnBothEndTwoPlacesRotated) {
 
 TEST(RankGoalkeepers, MatchesThePlainExchangeOrderingOnListsFullOfTies) {
     // From a handful of distinct keys (large tied groups, also at the bottom) to nearly none.
-    const int spreads[] = {1, 2, 4, 40, 3000};
+    const int spreads[] = {1, 2, 4, 40, 3000, 32767};
     Rng rng(2024);
-    for (int round = 0; round < 25; ++round) {
+    for (int round = 0; round < 30; ++round) {
         auto w = blankWorld();
-        const int spread = spreads[round % 5];
-        const int keepers = round < 5 ? 700 : 1 + rng.below(700);
+        const int spread = spreads[round % 6];
+        const int keepers = round < 6 ? 700 : 1 + rng.below(700);
         for (int p = 0; p < keepers; ++p) {
             Player& k = w->players[p * 13 % kPlayerCount];  // keepers scattered over the table
             k.role = Goalkeeper;
