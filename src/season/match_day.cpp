@@ -101,6 +101,8 @@ void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts,
         Player& p = world.players[i];
         p.squadStatus = facts[i].status;
         draws.refill();
+        // An outfield player who has not played this season and does not start keeps the rest.
+        if (p.squadStatus != Starting && p.appearances == 0 && p.role != Goalkeeper && day >= 0) continue;
         const bool keeper = p.role == Goalkeeper;
         if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
         keeperCount += keeper;

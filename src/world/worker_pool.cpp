@@ -6,6 +6,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace sh {
 
@@ -30,6 +33,16 @@ std::uint32_t runOf(std::uint64_t word) { return static_cast<std::uint32_t>(word
 int countOf(std::uint64_t word) { return static_cast<int>(word >> 16 & 0xFFFF); }
 int nextOf(std::uint64_t word) { return static_cast<int>(word & 0xFFFF); }
 
+// The cores this process may run on: fewer than the machine's under taskset or a container's
+// CPU set, where helpers on a shared core would only take turns with the caller.
+int usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 WorkerPool::WorkerPool(int threads) {
@@ -44,8 +57,7 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::helpersFor(int cores) {
-    const int here = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(0, std::min(cores, here) - 1);
+    return std::max(0, std::min(cores, usableCores()) - 1);
 }
 
 void WorkerPool::wake() {
