@@ -87,8 +87,10 @@ BENCHMARK(BM_GenerateWorld)->Unit(benchmark::kMillisecond);
 
 void BM_AdvanceMatchDay(benchmark::State& state) {
     CareerRun c;
+    WorkerPool pool(static_cast<int>(state.range(0)) - 1);
     DayOptions options;
     options.userSitsOut = true;
+    options.workers = state.range(0) > 1 ? &pool : nullptr;
     for (auto _ : state) {
         if (seasonOver(*c.world)) {
             state.PauseTiming();
@@ -98,7 +100,7 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
         advanceMatchDay(*c.world, c.rng, options, c.session.day);
     }
 }
-BENCHMARK(BM_AdvanceMatchDay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvanceMatchDay)->Arg(1)->Arg(4)->ArgName("threads")->Unit(benchmark::kMicrosecond);
 
 // The line-ups of one match day of a running season, searched again and again on the same squads.
 void BM_AllLineUps(benchmark::State& state) {
