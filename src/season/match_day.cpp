@@ -28,24 +28,24 @@ SeasonStats& currentSeason(World& world) {
 
 // Form recovers for those who rested and wears for those who started; suspensions run down and
 // a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
-// The draws come from a stream and each is taken only where its condition holds. Whether a
-// starter's form wears depends on a draw, so only starters take that branch: the others' next
-// draw never waits for one of theirs.
+// A resting player takes one draw, a starter one and a second when the first says his form
+// wears, a substitute none. The draws are read ahead from a stream and every player's are
+// worked out without a branch: the only thing one player waits for from the one before is
+// where his draws start, which is one load and an addition away.
 void playersWeek(World& world, Rng& rng, PickFacts* facts) {
     DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
         Player& p = world.players[i];
         draws.refill();
-        const int rests = p.squadStatus == NotSelected;  // 0 or 1, also the draws taken
-        int form = wrap16(p.form + rests * (5 + draws.peek(0) % 10));
-        draws.take(rests);
+        const int rests = p.squadStatus == NotSelected;
+        const int starts = p.squadStatus == Starting;
+        const int first = draws.peekMod10(0);  // a rester's recovery or a starter's wear
+        const int worn = starts & (first < 2);
+        int form = wrap16(p.form + rests * (5 + first));
         form = std::min(form, 100);
-        if (p.squadStatus == Starting) {
-            const int worn = draws.peek(0) % 10 < 2;
-            form = wrap16(form - worn * (draws.peek(1) % 3));
-            draws.take(1 + worn);
-        }
+        form = wrap16(form - worn * draws.peekMod3(1));
         form = std::max(form, 25);
+        draws.take(rests + starts + worn);
         const int thirdCaution = p.yellowCards == 3;
         const int suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution);
         p.form = static_cast<i16>(form);

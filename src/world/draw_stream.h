@@ -22,6 +22,10 @@ public:
 
     // Value k places on (0 = the next draw), 0..32767, for k < kReach.
     int peek(int k) const { return Rng::value(states_[used_ + k]); }
+    // The same value modulo 10 and modulo 3, worked out for a whole chunk at once, so that a loop
+    // whose next position depends on a value waits for one load instead of a division.
+    int peekMod10(int k) const { return mod10_[used_ + k]; }
+    int peekMod3(int k) const { return mod3_[used_ + k]; }
     // Uses the next n values (n may be 0). The total taken between two refills stays below
     // kChunk - kReach as long as refill() comes at least once per kReach values.
     void take(int n) { used_ += n; }
@@ -43,12 +47,19 @@ private:
         for (int k = 0; k < kLanes; ++k) states_[k] = s = Rng::next(s);
         constexpr RngJump lanes = Rng::jump(kLanes);
         for (int k = kLanes; k < kChunk; ++k) states_[k] = lanes.from(states_[k - kLanes]);
+        for (int k = 0; k < kChunk; ++k) {
+            const auto v = static_cast<std::uint16_t>(Rng::value(states_[k]));
+            mod10_[k] = static_cast<std::uint8_t>(v % 10);
+            mod3_[k] = static_cast<std::uint8_t>(v % 3);
+        }
     }
 
     Rng& rng_;
     std::uint32_t start_ = 0;
     int used_ = 0;
     std::uint32_t states_[kChunk];
+    std::uint8_t mod10_[kChunk];
+    std::uint8_t mod3_[kChunk];
 };
 
 }  // namespace sh
