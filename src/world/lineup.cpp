@@ -42,14 +42,19 @@ Positions formsAbove(const i16 (&form)[kFormLanes], int minForm) {
 }
 
 // The draws of a line-up: the generator reseeded with the team number, so each team's first
-// draws are the same every day and are read from a table made once; past the table the
-// generator runs on from where the table ends.
+// draws are the same every day and are read from a table made once, already taken modulo each
+// bound the searches draw below; past the table the generator runs on from where it ends.
 class TeamDraws {
 public:
-    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)), values_(table().values[team]) {}
-    int below(int n) {
+    static constexpr int kBounds[] = {3, 20, kSquadSize};
+
+    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)) {}
+    // A draw 0..n-1, for n one of kBounds.
+    template <int n>
+    int below() {
+        constexpr int bound = boundIndex<n>();
         if (used_ < kTabled) [[likely]]
-            return values_[used_++] % n;
+            return table().below[team_][bound][used_++];
         return pastTable() % n;
     }
     // Where the generator would be after these draws one by one.
@@ -57,6 +62,14 @@ public:
 
 private:
     static constexpr int kTabled = 128;  // a line-up takes about 50
+    static constexpr int kBoundCount = static_cast<int>(std::size(kBounds));
+
+    template <int n>
+    static constexpr int boundIndex() {
+        for (int b = 0; b < kBoundCount; ++b)
+            if (kBounds[b] == n) return b;
+        throw "a line-up draws below one of kBounds only";  // no constant: the build fails
+    }
 
     // Kept out of line, so that the common path never works out the generator's next state.
     [[gnu::noinline]] int pastTable() {
@@ -64,7 +77,7 @@ private:
         return Rng::value(state_);
     }
     struct Table {
-        std::uint16_t values[kTeamTableSize][kTabled];
+        std::uint8_t below[kTeamTableSize][kBoundCount][kTabled];
         RngJump jumps[kTabled + 1];
     };
     static const Table& table() {
@@ -72,7 +85,10 @@ private:
             Table t{};
             for (int team = 0; team < kTeamTableSize; ++team) {
                 Rng r(static_cast<std::uint32_t>(team));
-                for (std::uint16_t& v : t.values[team]) v = static_cast<std::uint16_t>(r.next());
+                for (int k = 0; k < kTabled; ++k) {
+                    const int value = r.next();
+                    for (int b = 0; b < kBoundCount; ++b) t.below[team][b][k] = static_cast<std::uint8_t>(value % kBounds[b]);
+                }
             }
             for (int n = 0; n <= kTabled; ++n) t.jumps[n] = Rng::jump(n);
             return t;
@@ -81,7 +97,6 @@ private:
     }
 
     std::uint32_t team_;
-    const std::uint16_t* values_;
     int used_ = 0;
     std::uint32_t state_ = 0;
 };
@@ -124,7 +139,7 @@ struct Selection {
     // Looks from a random position 1..20 at every position in turn; the first eligible player
     // gets `s`.
     bool pickPlayer(int s, int role, int minForm) {
-        const int start = 1 + rng.below(20);
+        const int start = 1 + rng.below<20>();
         const Positions set = eligible(role, minForm);
         if (!set) return false;
         const Positions turned = ((set >> start) | (set << (kSquadSize - start))) & kAllPositions;
@@ -183,7 +198,7 @@ void Selection::pickStarters() {
     int& f = picked[Forward];
     int minForm = 99;
     for (;;) {
-        const int r = 1 + rng.below(3);
+        const int r = 1 + rng.below<3>();
         // Only the drawn role's minimum can take a player; the others' tests are false.
         if (picked[r] < kMinimum[r] && pickPlayer(Starting, r, minForm)) ++picked[r];
         if (d > 2 && m > 2 && f > 1 && pickPlayer(Starting, r, minForm)) ++picked[r];
@@ -205,7 +220,7 @@ void Selection::pickSubstituteKeeper() {
     const Positions keepers = ofRole[Goalkeeper] & notSelected;
     int minForm = 99;
     for (;;) {
-        const int pos = rng.below(kSquadSize);
+        const int pos = rng.below<kSquadSize>();
         if ((keepers >> pos & 1) && form[pos] > minForm) {
             give(pos, Substitute);
             return;
@@ -219,7 +234,7 @@ void Selection::pickBench() {
     int count = 0;
     int minForm = 99;
     for (;;) {
-        if (pickPlayer(Substitute, 1 + rng.below(3), minForm)) ++count;
+        if (pickPlayer(Substitute, 1 + rng.below<3>(), minForm)) ++count;
         if (count >= kBenchOutfield) return;
         if (minForm == 0 && !anyEligibleOutfield()) return;
         minForm = lowerMinForm(minForm);
