@@ -53,17 +53,21 @@ void replayLeastBlock(const i16* list, const bool* isLeast, int n, i16* out) {
     i16 front[kOrderListSize];                  // F, filled from its end
     int frontStart = kOrderListSize;
     int first = 0, size = cap;
-    auto at = [&](int k) -> i16& { return ring[(first + k) % cap]; };
+    // Ring positions by subtraction: a division for each would cost more than the replay itself.
+    auto at = [&](int k) -> i16& {
+        const int slot = first + k;
+        return ring[slot >= cap ? slot - cap : slot];
+    };
     for (int i = 1; i < n; ++i) {
         if (isLeast[i]) {
             front[--frontStart] = at(1);
             at(1) = at(0);
-            first = (first + 1) % cap;
+            first = first + 1 == cap ? 0 : first + 1;
             --size;
         }
         if (size > 1) {
             const i16 last = at(size - 1);
-            first = (first + cap - 1) % cap;
+            first = first == 0 ? cap - 1 : first - 1;
             at(0) = last;
         }
     }
