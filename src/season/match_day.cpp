@@ -75,11 +75,11 @@ i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearanc
     draws.take(played);
     const bool pastHalf = !keeper && goals > day / 2;
     const bool oneADay = !keeper && goals >= day;
-    int r = keeper ? (goals <= appearances ? 7 : 4) + draws.peek(0) % 3 : first;
+    int r = keeper ? (goals <= appearances ? 7 : 4) + draws.peekMod3(0) : first;
     draws.take(played && keeper);
-    r = pastHalf ? 6 + draws.peek(0) % 3 : r;
+    r = pastHalf ? 6 + draws.peekMod3(0) : r;
     draws.take(played && pastHalf);
-    r = oneADay ? 7 + draws.peek(0) % 3 : r;
+    r = oneADay ? 7 + draws.peekMod3(0) : r;
     draws.take(played && oneADay);
     return played ? wrap16(r) : old;
 }

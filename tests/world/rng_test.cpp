@@ -44,10 +44,10 @@ TEST(Int16, CountersWrapLike16BitArithmetic) {
     EXPECT_EQ(clamp16(-3, 0, 120), 0);
 }
 
-// The draws made ahead in lanes: every value read is the one the generator would give next, and
-// the generator ends where taking the same draws one by one leaves it, across many refills (takes
-// of 0 to 3 values a step, as the match day's passes take them), with nothing taken, and for a
-// jump of any length.
+// The draws made ahead in lanes: every value read (and its remainders) is the one the generator
+// would give next, and the generator ends where taking the same draws one by one leaves it,
+// across many refills (takes of 0 to 3 values a step, as the match day's passes take them), with
+// nothing taken, and for a jump of any length.
 TEST(DrawStream, GivesTheGeneratorsValuesAndLeavesItWhereTheDrawsWould) {
     Rng pattern(77);
     for (const int steps : {0, 1, 5, 63, 64, 65, 1000, 20000}) {
@@ -58,8 +58,12 @@ TEST(DrawStream, GivesTheGeneratorsValuesAndLeavesItWhereTheDrawsWould) {
                 draws.refill();
                 const int n = pattern.below(4);
                 Rng ahead = plain;
-                for (int j = 0; j < DrawStream::kReach; ++j)
-                    ASSERT_EQ(draws.peek(j), ahead.next()) << steps << " " << k;
+                for (int j = 0; j < DrawStream::kReach; ++j) {
+                    const int value = ahead.next();
+                    ASSERT_EQ(draws.peek(j), value) << steps << " " << k;
+                    ASSERT_EQ(draws.peekMod10(j), value % 10) << steps << " " << k;
+                    ASSERT_EQ(draws.peekMod3(j), value % 3) << steps << " " << k;
+                }
                 draws.take(n);
                 for (int j = 0; j < n; ++j) plain.next();
             }
