@@ -1,0 +1,91 @@
+#include "season/player_passes.h"
+
+#include <algorithm>
+
+#include "season/match_result.h"
+#include "world/draw_stream.h"
+#include "world/int16.h"
+
+namespace sh {
+
+namespace {
+
+// The rating of a player who has played: 4..7, then for an outfield player 6..8 past half the
+// day in goals and 7..9 at one a day, for a keeper 7..9 with no more goals against than
+// appearances, else 4..6. Every value is worked out and the draws taken as the rules go, so the
+// compiler can choose between values instead of branching.
+i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearances, int day, i16 old) {
+    const int first = 4 + draws.peek(0) % 4;
+    draws.take(played);
+    const bool pastHalf = !keeper && goals > day / 2;
+    const bool oneADay = !keeper && goals >= day;
+    int r = keeper ? (goals <= appearances ? 7 : 4) + draws.peekMod3(0) : first;
+    draws.take(played && keeper);
+    r = pastHalf ? 6 + draws.peekMod3(0) : r;
+    draws.take(played && pastHalf);
+    r = oneADay ? 7 + draws.peekMod3(0) : r;
+    draws.take(played && oneADay);
+    return played ? wrap16(r) : old;
+}
+
+}  // namespace
+
+// A resting player takes one draw, a starter one and a second when the first says his form
+// wears, a substitute none. The draws are read ahead from a stream and every player's are
+// worked out without a branch: the only thing one player waits for from the one before is
+// where his draws start, which is one load and an addition away.
+void playersWeek(World& world, Rng& rng, PickFacts* facts) {
+    DrawStream draws(rng);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
+        draws.refill();
+        const int rests = p.squadStatus == NotSelected;
+        const int starts = p.squadStatus == Starting;
+        const int first = draws.peekMod10(0);  // a rester's recovery or a starter's wear
+        const int worn = starts & (first < 2);
+        int form = wrap16(p.form + rests * (5 + first));
+        form = std::min(form, 100);
+        form = wrap16(form - worn * draws.peekMod3(1));
+        form = std::max(form, 25);
+        draws.take(rests + starts + worn);
+        const int thirdCaution = p.yellowCards == 3;
+        const int suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution);
+        p.form = static_cast<i16>(form);
+        p.suspension = static_cast<i16>(suspension);
+        p.yellowCards = thirdCaution ? i16{0} : p.yellowCards;
+        p.squadStatus = NotSelected;
+        facts[i] = pickFacts(p);
+    }
+}
+
+// Nothing the matches change is read here, and the matches read no appearances, so the cap and
+// the strengths come out as if taken before and after them.
+void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]) {
+    const int user = world.career.team;
+    const i16 day = world.saved.leagueDay;
+    for (i16& s : strengths) s = 0;
+    KeeperList& keepers = world.keepers;
+    int keeperCount = 0;
+    DrawStream draws(rng);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        Player& p = world.players[i];
+        p.squadStatus = facts[i].status;
+        draws.refill();
+        // An outfield player who has not played this season and does not start keeps the rest.
+        if (p.squadStatus != Starting && p.appearances == 0 && p.role != Goalkeeper && day >= 0) continue;
+        const bool keeper = p.role == Goalkeeper;
+        if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
+        keeperCount += keeper;
+        const bool starting = p.squadStatus == Starting;
+        if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
+        if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
+        if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
+        const i16 appearances = p.appearances;
+        if (appearances > day) p.appearances = day;
+        p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
+    }
+    keepers.count = static_cast<i16>(std::min(keeperCount, kOrderListSize));
+    keepers.fresh = keeperCount <= kOrderListSize;
+}
+
+}  // namespace sh

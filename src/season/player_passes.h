@@ -1,0 +1,21 @@
+#pragma once
+// The match day's two passes over every player, before and after the line-ups.
+
+#include "world/lineup.h"
+#include "world/rng.h"
+#include "world/world.h"
+
+namespace sh {
+
+// Form recovers for those who rested and wears for those who started; suspensions run down and
+// a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
+void playersWeek(World& world, Rng& rng, PickFacts* facts);
+
+// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige,
+// starters gain an appearance, players who have played get a rating, appearances are capped at
+// the day, and the starters' skills are summed into their team's strength. The goalkeepers met
+// on the way are listed for the next keeper ranking (unless there are more than it takes, when
+// it looks for itself).
+void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]);
+
+}  // namespace sh
