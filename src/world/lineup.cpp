@@ -48,13 +48,13 @@ class TeamDraws {
 public:
     static constexpr int kBounds[] = {3, 20, kSquadSize};
 
-    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)) {}
+    explicit TeamDraws(int team) : team_(static_cast<std::uint32_t>(team)), below_(table().below[team]) {}
     // A draw 0..n-1, for n one of kBounds.
     template <int n>
     int below() {
         constexpr int bound = boundIndex<n>();
         if (used_ < kTabled) [[likely]]
-            return table().below[team_][bound][used_++];
+            return below_[bound][used_++];
         return pastTable() % n;
     }
     // Where the generator would be after these draws one by one.
@@ -97,6 +97,7 @@ private:
     }
 
     std::uint32_t team_;
+    const std::uint8_t (*below_)[kTabled];  // the team's row of the table
     int used_ = 0;
     std::uint32_t state_ = 0;
 };
@@ -133,7 +134,8 @@ struct Selection {
         notSelected &= ~samePlayer[pos];
     }
     i16 status(int pos) const {
-        return static_cast<i16>((starting >> pos & 1) ? Starting : (bench >> pos & 1) ? Substitute : NotSelected);
+        // A position is given once, so it is in one of the two sets at most.
+        return static_cast<i16>(Starting * (starting >> pos & 1) + Substitute * (bench >> pos & 1));
     }
 
     // Looks from a random position 1..20 at every position in turn; the first eligible player
@@ -153,20 +155,23 @@ struct Selection {
     bool anyEligibleOutfield() { return anyEligible(Defender) || anyEligible(Midfielder) || anyEligible(Forward); }
     Positions substituteKeepers(int minForm) { return ofRole[Goalkeeper] & notSelected & fit(minForm); }
 
-    void read(const i16* squad, const PickFacts* byPosition, bool listedTwice);
+    // factsAt(pos) gives the facts of the valid player at squad position pos.
+    template <class FactsAt>
+    void read(const i16* squad, const FactsAt& factsAt, bool listedTwice);
     void findSharedPlayers(const i16* squad);
     void pickStarters();
     void pickSubstituteKeeper();
     void pickBench();
 };
 
-void Selection::read(const i16* squad, const PickFacts* byPosition, bool listedTwice) {
+template <class FactsAt>
+void Selection::read(const i16* squad, const FactsAt& factsAt, bool listedTwice) {
     std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
     for (int pos = 0; pos < kSquadSize; ++pos) {
         const Positions bit = Positions{1} << pos;
         samePlayer[pos] = bit;
         if (!validPlayer(squad[pos])) continue;
-        const PickFacts f = byPosition[pos];
+        const PickFacts f = factsAt(pos);
         ofRole[f.role] |= bit;
         unsuspended |= Positions{f.suspended == 0} << pos;
         notSelected |= bit;
@@ -247,9 +252,10 @@ struct Picks {
     std::uint32_t end;
 };
 
-Picks pickLineUp(const Team& t, int team, const PickFacts* byPosition, bool listedTwice) {
+template <class FactsAt>
+Picks pickLineUp(const Team& t, int team, const FactsAt& factsAt, bool listedTwice) {
     Selection sel{TeamDraws(team)};
-    sel.read(t.squad, byPosition, listedTwice);
+    sel.read(t.squad, factsAt, listedTwice);
     if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
@@ -288,10 +294,7 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     Picks picks[kTeamTableSize];
     const auto search = [&](int k) {
         const Team& t = world.teams[teams[k]];
-        PickFacts byPosition[kSquadSize] = {};
-        for (int pos = 0; pos < kSquadSize; ++pos)
-            if (validPlayer(t.squad[pos])) byPosition[pos] = facts[t.squad[pos]];
-        picks[k] = pickLineUp(t, teams[k], byPosition, listedTwice[k]);
+        picks[k] = pickLineUp(t, teams[k], [&](int pos) { return facts[t.squad[pos]]; }, listedTwice[k]);
     };
     if (pool) {
         // A few teams a piece, so that taking a piece costs little beside the searches.
@@ -313,10 +316,7 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
 void chooseLineUp(World& world, Rng& rng, int team) {
     if (team <= 0 || team >= kTeamTableSize) return;
     const Team& t = world.teams[team];
-    PickFacts byPosition[kSquadSize] = {};
-    for (int pos = 0; pos < kSquadSize; ++pos)
-        if (validPlayer(t.squad[pos])) byPosition[pos] = pickFacts(world.players[t.squad[pos]]);
-    const Picks picks = pickLineUp(t, team, byPosition, true);
+    const Picks picks = pickLineUp(t, team, [&](int pos) { return pickFacts(world.players[t.squad[pos]]); }, true);
     for (int pos = 0; pos < kSquadSize; ++pos)
         if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status[pos];
     closeLineUp(world, rng, team, picks.end);
