@@ -1,6 +1,9 @@
 #include "support/picture_compare.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "engine/picture_io.h"
 
 namespace sh::test {
 
@@ -19,6 +22,17 @@ double psnrIn(const Image& a, const Image& b, const std::vector<PixelBox>& boxes
     if (count == 0) return 0;  // nothing compared agrees with nothing
     const double mse = sum / count;
     return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+int compareShotFiles(const std::string& shotPath, const std::string& refPath, std::vector<PixelBox> boxes,
+                     const PixelBox& skip, const std::string& what, double minimum) {
+    const auto shot = loadPictureFile(shotPath);
+    const auto ref = loadPictureFile(refPath);
+    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
+    if (boxes.empty()) boxes.push_back({0, 0, ref->width, ref->height});
+    const double psnr = psnrIn(*shot, *ref, boxes, skip);
+    std::printf("%s: %.1f dB (at least %.1f)\n", what.c_str(), psnr, minimum);
+    return psnr >= minimum ? 0 : 1;
 }
 
 }  // namespace sh::test

@@ -61,12 +61,7 @@ int render(const std::string& dir, const std::string& out) {
 
 int compare(const std::string& shotPath, const std::string& refPath, const std::vector<Box>& areas,
             const std::string& what, double minimum) {
-    const auto shot = sh::loadPictureFile(shotPath);
-    const auto ref = sh::loadPictureFile(refPath);
-    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
-    const double psnr = sh::test::psnrIn(*shot, *ref, areas);
-    std::printf("%s: %.1f dB (at least %.1f)\n", what.c_str(), psnr, minimum);
-    return psnr >= minimum ? 0 : 1;
+    return sh::test::compareShotFiles(shotPath, refPath, areas, {}, what, minimum);
 }
 
 int usage() {

@@ -14,9 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
-#include "engine/picture_io.h"
 #include "support/picture_compare.h"
 #include "support/slot_player.h"
 
@@ -37,14 +37,8 @@ int render(const std::string& dir, int slot, const std::string& out, sh::ScreenI
 }
 
 int compare(const std::string& shotPath, const std::string& refPath, double minimum) {
-    const auto shot = sh::loadPictureFile(shotPath);
-    const auto ref = sh::loadPictureFile(refPath);
-    if (!shot || !ref || shot->width != ref->width || shot->height != ref->height) return 2;
-    const sh::test::PixelBox whole = {0, 0, ref->width, ref->height},
-                             pointer = {kParkX, kParkY, ref->width, ref->height};
-    const double psnr = sh::test::psnrIn(*shot, *ref, {whole}, pointer);
-    std::printf("%s: %.1f dB (at least %.1f)\n", shotPath.c_str(), psnr, minimum);
-    return psnr >= minimum ? 0 : 1;
+    // The whole screen but the parked pointer's corner.
+    return sh::test::compareShotFiles(shotPath, refPath, {}, {kParkX, kParkY, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, shotPath, minimum);
 }
 
 int usage() {
