@@ -26,18 +26,14 @@
 #include <string>
 #include <vector>
 
-#include "career/new_career.h"
-#include "engine/headless_kit.h"
-#include "engine/picture_io.h"
 #include "season/fixtures.h"
 #include "season/season_end.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
 #include "shell/screen_entry.h"
 #include "support/picture_compare.h"
+#include "support/reference_game.h"
 #include "support/slot_player.h"
 #include "world/save_slot.h"
-#include "world/world_data.h"
 
 namespace {
 
@@ -56,31 +52,21 @@ const std::map<std::string, Page> kPages = {
 
 constexpr int kNetherland = 5;
 
-bool save(sh::HeadlessKit& kit, sh::Game& game, const Page& page, const std::string& path) {
-    kit.atTime(kit.nowMs() + 1, sh::input::move(page.parkX, page.parkY));
-    for (int i = 0; i < 4; ++i) sh::mainFrame(game);
-    return sh::writePictureFile(kit.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
-}
 
 int render(const std::string& dir, const std::string& out) {
-    sh::HeadlessKit kit(dir);
-    auto world = std::make_unique<sh::World>();
-    sh::Rng rng;
-    auto game = std::make_unique<sh::Game>(kit, *world, rng);
-    sh::startUp(*game, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
-    game->shell.prefs.windowed = 1;
-    game->shell.prefs.tutorialSeen = 1;
-    if (!sh::openGameWindow(*game)) return 2;
-    sh::startNewCareer(*world, rng, game->session);
-    sh::chooseNationality(*world, kNetherland);
-    sh::startCareerAtTeam(*world, world->orderList[0]);
-    sh::goToScreen(*game, sh::ScreenId::CareerMain);
-    bool ok = save(kit, *game, kPages.at("main"), out + "/ref-main.jpg");
-    world->saved.leagueDay = static_cast<sh::i16>(sh::lastLeagueDay(*world, world->career.leagueNation) + 1);
-    sh::goToScreen(*game, sh::ScreenId::SeasonEnd);
-    ok = ok && save(kit, *game, kPages.at("summary"), out + "/ref-summary.jpg");
-    sh::leaveSummaryPage(*world, rng, game->session.seasonEnd, 0, 0);
-    ok = ok && save(kit, *game, kPages.at("offers"), out + "/ref-offers.jpg");
+    sh::test::ReferenceGame ref(dir);
+    if (!ref.open()) return 2;
+    ref.startCareerIn(kNetherland);
+    const auto save = [&](const char* page, const std::string& path) {
+        return ref.save(path, kPages.at(page).parkX, kPages.at(page).parkY);
+    };
+    bool ok = save("main", out + "/ref-main.jpg");
+    sh::World& world = *ref.world;
+    world.saved.leagueDay = static_cast<sh::i16>(sh::lastLeagueDay(world, world.career.leagueNation) + 1);
+    sh::goToScreen(*ref.game, sh::ScreenId::SeasonEnd);
+    ok = ok && save("summary", out + "/ref-summary.jpg");
+    sh::leaveSummaryPage(world, ref.rng, ref.game->session.seasonEnd, 0, 0);
+    ok = ok && save("offers", out + "/ref-offers.jpg");
     return ok ? 0 : 2;
 }
 

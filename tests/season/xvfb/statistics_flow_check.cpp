@@ -14,18 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "career/new_career.h"
-#include "engine/headless_kit.h"
-#include "engine/picture_io.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
 #include "shell/screen_entry.h"
 #include "support/picture_compare.h"
-#include "world/world_data.h"
+#include "support/reference_game.h"
 
 namespace {
 
@@ -42,28 +37,14 @@ const std::map<std::string, std::vector<Box>> kAreas = {
     {"hub", {{330, 60, 640, 480}}},
 };
 
-bool save(sh::HeadlessKit& kit, sh::Game& game, const std::string& path) {
-    kit.atTime(kit.nowMs() + 1, sh::input::move(kParkX, kParkY));
-    for (int i = 0; i < 4; ++i) sh::mainFrame(game);
-    return sh::writePictureFile(kit.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
-}
 
 int render(const std::string& dir, const std::string& out) {
-    sh::HeadlessKit kit(dir);
-    auto world = std::make_unique<sh::World>();
-    sh::Rng rng;
-    auto game = std::make_unique<sh::Game>(kit, *world, rng);
-    sh::startUp(*game, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
-    game->shell.prefs.windowed = 1;
-    game->shell.prefs.tutorialSeen = 1;
-    if (!sh::openGameWindow(*game)) return 2;
-    sh::startNewCareer(*world, rng, game->session);
-    sh::chooseNationality(*world, 3);
-    sh::startCareerAtTeam(*world, world->orderList[0]);
-    sh::goToScreen(*game, sh::ScreenId::CareerMain);
-    bool ok = save(kit, *game, out + "/ref-main.jpg");
-    sh::goToScreen(*game, sh::ScreenId::Statistics);
-    ok = ok && save(kit, *game, out + "/ref-statistics.jpg");
+    sh::test::ReferenceGame ref(dir);
+    if (!ref.open()) return 2;
+    ref.startCareerIn(3);
+    bool ok = ref.save(out + "/ref-main.jpg", kParkX, kParkY);
+    sh::goToScreen(*ref.game, sh::ScreenId::Statistics);
+    ok = ok && ref.save(out + "/ref-statistics.jpg", kParkX, kParkY);
     return ok ? 0 : 2;
 }
 
