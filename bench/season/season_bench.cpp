@@ -15,6 +15,7 @@
 #include "season/generation.h"
 #include "season/match_day.h"
 #include "season/orderings.h"
+#include "season/player_passes.h"
 #include "season/season_end.h"
 #include "world/lineup.h"
 #include "world/worker_pool.h"
@@ -101,6 +102,32 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AdvanceMatchDay)->Arg(1)->Arg(4)->ArgName("threads")->Unit(benchmark::kMicrosecond);
+
+// The match day's two passes over the players, on a running season's world (each run on the
+// records the run before left, as a career's days do).
+void BM_PlayersWeek(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();
+    std::vector<PickFacts> facts(kPlayerCount);
+    for (auto _ : state) {
+        playersWeek(*c.world, c.rng, facts.data());
+        benchmark::DoNotOptimize(facts[700].form);
+    }
+}
+BENCHMARK(BM_PlayersWeek)->Unit(benchmark::kMicrosecond);
+
+void BM_RatingsPass(benchmark::State& state) {
+    CareerRun c;
+    for (int i = 0; i < 10; ++i) c.sitOut();
+    std::vector<PickFacts> facts(kPlayerCount);
+    for (int p = 0; p < kPlayerCount; ++p) facts[p] = pickFacts(c.world->players[p]);  // the day's line-ups
+    i16 strengths[kTeamTableSize];
+    for (auto _ : state) {
+        ratingsPass(*c.world, c.rng, 1, facts.data(), strengths);
+        benchmark::DoNotOptimize(strengths[1]);
+    }
+}
+BENCHMARK(BM_RatingsPass)->Unit(benchmark::kMicrosecond);
 
 // The line-ups of one match day of a running season, searched again and again on the same squads.
 void BM_AllLineUps(benchmark::State& state) {
