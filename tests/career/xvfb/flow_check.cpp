@@ -18,18 +18,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/headless_kit.h"
 #include "engine/picture_io.h"
 #include "engine/text_input.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
+#include "support/scripted_game.h"
 #include "support/x_window.h"
-#include "world/world_data.h"
 
 namespace {
 
@@ -50,46 +46,10 @@ std::vector<Box> maskOf(int page) {
     return mask;
 }
 
-class Player {
-public:
-    explicit Player(const std::string& dir) : kit_(dir) {
-        game_ = std::make_unique<sh::Game>(kit_, *world_, rng_);
-        sh::startUp(*game_, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
-        game_->shell.prefs.windowed = 1;
-    }
-    bool open() { return sh::openGameWindow(*game_); }
-    sh::Game& game() { return *game_; }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) sh::mainFrame(*game_);
-    }
-    void play() {
-        for (int i = 0; i < 20000 && !kit_.scriptFinished(); ++i) sh::mainFrame(*game_);
-        frames(2);
-    }
-    void press(int x, int y, std::uint32_t heldMs) {
-        const std::uint32_t t = kit_.nowMs() + 400;
-        kit_.atTime(t, sh::input::move(x, y));
-        kit_.atTime(t + 15, sh::input::leftDown());
-        kit_.atTime(t + 15 + heldMs, sh::input::leftUp());
-        play();
-    }
-    void type(const std::string& text) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::text(text));
-        play();
-    }
-    // The pointer is parked where the desktop run parks it before each screenshot.
-    bool save(const std::string& path) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::move(kParkX, kParkY));
-        play();
-        return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
-    }
-
-private:
-    sh::HeadlessKit kit_;
-    std::unique_ptr<sh::World> world_ = std::make_unique<sh::World>();
-    sh::Rng rng_;
-    std::unique_ptr<sh::Game> game_;
+// The pointer is parked where the desktop run parks it before each screenshot.
+struct Player : sh::test::ScriptedGame {
+    explicit Player(const std::string& dir) : ScriptedGame(dir, {.tutorialSeen = false, .framesAfterInput = 2}) {}
+    bool save(const std::string& path) { return saveFrame(path, kParkX, kParkY); }
 };
 
 // The same presses as the desktop run (desktop_flow_test.py).

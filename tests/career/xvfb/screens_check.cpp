@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +20,7 @@
 #include "engine/headless_kit.h"
 #include "engine/picture_io.h"
 #include "shell/game.h"
-#include "shell/main_loop.h"
-#include "world/world_data.h"
+#include "support/scripted_game.h"
 
 namespace {
 
@@ -36,55 +34,23 @@ constexpr int kParkX = 630, kParkY = 300;  // where the pointer waits for each s
 const std::vector<Box> kMask = {
     {kParkX - 2, kParkY - 2, 640, kParkY + 34}, {8, 326, 322, 352}, {8, 412, 322, 440}, {10, 170, 340, 188}};
 
-class Player {
-public:
-    explicit Player(const std::string& dir) : kit_(dir) {
-        game_ = std::make_unique<sh::Game>(kit_, *world_, rng_);
-        sh::startUp(*game_, [&dir](sh::World& w) { sh::loadWorldData(w, dir); });
-        game_->shell.prefs.windowed = 1;
-        game_->shell.prefs.tutorialSeen = 1;
-    }
-    bool open() { return sh::openGameWindow(*game_); }
-    sh::Game& game() { return *game_; }
+struct Player : sh::test::ScriptedGame {
+    explicit Player(const std::string& dir) : ScriptedGame(dir, {.tutorialSeen = true, .framesAfterInput = 2}) {}
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) sh::mainFrame(*game_);
-    }
-    void play() {
-        for (int i = 0; i < 20000 && !kit_.scriptFinished(); ++i) sh::mainFrame(*game_);
-        frames(2);
-    }
-    void press(int x, int y, std::uint32_t heldMs = 40) {
-        const std::uint32_t t = kit_.nowMs() + 400;
-        kit_.atTime(t, sh::input::move(x, y));
-        kit_.atTime(t + 15, sh::input::leftDown());
-        kit_.atTime(t + 15 + heldMs, sh::input::leftUp());
-        play();
-    }
-    void type(const std::string& text) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::text(text));
-        play();
-    }
     // The frame with the pointer parked; with `blink` the blink of the selected slot set first.
     bool save(const std::string& path, std::optional<bool> blink = std::nullopt) {
-        kit_.atTime(kit_.nowMs() + 1, sh::input::move(kParkX, kParkY));
+        kit().atTime(kit().nowMs() + 1, sh::input::move(kParkX, kParkY));
         play();
         if (blink) {
-            game_->shell.text.caretVisible = *blink;
-            game_->shell.text.caretBlinkTime = kit_.nowMs();
+            game().shell.text.caretVisible = *blink;
+            game().shell.text.caretBlinkTime = kit().nowMs();
             frames(1);
         }
-        return sh::writePictureFile(kit_.lastFrame(), path, sh::ScreenshotFormat::Jpeg);
+        return sh::writePictureFile(kit().lastFrame(), path, sh::ScreenshotFormat::Jpeg);
     }
     bool saveBoth(const std::string& out, const std::string& name) {
         return save(out + "/ref-" + name + ".jpg", false) && save(out + "/ref-" + name + "-lit.jpg", true);
     }
-
-private:
-    sh::HeadlessKit kit_;
-    std::unique_ptr<sh::World> world_ = std::make_unique<sh::World>();
-    sh::Rng rng_;
-    std::unique_ptr<sh::Game> game_;
 };
 
 // The same presses as the desktop run (desktop_screens_test.py).
