@@ -101,6 +101,24 @@ def press(env, wid, x, y, held, settle):
     time.sleep(settle)
 
 
+def new_career(env, wid, name, settle=0.3):
+    """From the title menu to the career main screen: NEW CAREER, the skill points held out, NEXT,
+    `name` typed, ENGLAND, the first club of the list, START."""
+    def at(x, y, held=0.15):
+        press(env, wid, x, y, held=held, settle=settle)
+    at(444, 172)              # NEW CAREER
+    at(588, 217, held=6.0)    # handling + held
+    at(588, 244, held=4.0)    # reflexes + held: the last points
+    at(544, 425)              # NEXT
+    run(["xdotool", "windowfocus", wid], env)
+    run(["xdotool", "type", "--delay", "150", name], env)
+    time.sleep(0.5)
+    at(371, 180)              # ENGLAND
+    at(511, 200)              # the first club of the list
+    at(340, 356)              # START
+    time.sleep(0.5)
+
+
 def start_windowed(env, click):
     """From the launcher to the game window: "Fullscreen mode" is unticked (a first start is full
     screen), then START. `click(wid, x, y)` presses the mouse button."""

@@ -28,7 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
 sys.path.insert(0, HERE)
 import xvfb_session as xs  # noqa: E402
-from desktop_match_test import new_career, NEXT_MATCH, FAST_ARROW  # noqa: E402
+from desktop_match_test import NEXT_MATCH, FAST_ARROW  # noqa: E402
 
 PLAY_SECONDS = 150      # for the shots, a second match included
 PLACE_AT = (320, 247)   # the pointer while the gloves are placed: they centre on the shots' start area
@@ -215,7 +215,7 @@ def play_and_check(session, checker):
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: click(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
-    new_career(env, wid)
+    xs.new_career(env, wid, "Xavi Testa")
     click(env, wid, *NEXT_MATCH)
     watcher = Watcher(checker, session.game_dir, wid, folder, env)
     player = Player(env, wid)

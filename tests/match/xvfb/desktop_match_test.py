@@ -43,20 +43,6 @@ def agrees(checker, shot, ref, area):
     return done.returncode == 0, done.stdout.strip()
 
 
-def new_career(env, wid):
-    press(env, wid, 444, 172)             # NEW CAREER
-    press(env, wid, 588, 217, held=6.0)   # handling + held
-    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
-    press(env, wid, 544, 425)             # NEXT
-    xs.run(["xdotool", "windowfocus", wid], env)
-    xs.run(["xdotool", "type", "--delay", "150", "Xavi Testa"], env)
-    time.sleep(0.5)
-    press(env, wid, 371, 180)             # ENGLAND
-    press(env, wid, 511, 200)             # the first club of the list
-    press(env, wid, 340, 356)             # START
-    time.sleep(0.5)
-
-
 def play_and_compare(session, checker):
     env, folder, log = session.env, session.folder, session.log
     with open(os.path.join(folder, "prefs"), "wb") as f:
@@ -68,7 +54,7 @@ def play_and_compare(session, checker):
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
     shots = xs.Shots(env, folder, wid, session.kept)
-    new_career(env, wid)
+    xs.new_career(env, wid, "Xavi Testa")
     press(env, wid, *NEXT_MATCH)
     kick_off = shots.take("match-kick-off", PARK)
     same, said = agrees(checker, kick_off, os.path.join(folder, "ref-match.jpg"), "match")

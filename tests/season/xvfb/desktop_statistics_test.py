@@ -12,7 +12,6 @@ import os
 import struct
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
@@ -59,20 +58,6 @@ def expect(checker, shot, ref, area, same, what):
         raise RuntimeError(what)
 
 
-def new_career(env, wid):
-    press(env, wid, 444, 172)             # NEW CAREER
-    press(env, wid, 588, 217, held=6.0)   # handling + held
-    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
-    press(env, wid, 544, 425)             # NEXT
-    xs.run(["xdotool", "windowfocus", wid], env)
-    xs.run(["xdotool", "type", "--delay", "150", "Rita Stats"], env)
-    time.sleep(0.5)
-    press(env, wid, 371, 180)             # ENGLAND
-    press(env, wid, 511, 200)             # the first club of the list
-    press(env, wid, 340, 356)             # START
-    time.sleep(0.5)
-
-
 def visit_pages(env, wid, shots, checker, ref):
     for page in range(2, 7):
         press(env, wid, *PAGE_BUTTONS[page])
@@ -99,7 +84,7 @@ def browse(session, checker):
     wid = xs.start_windowed(env, lambda launcher, x, y: press(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
     shots = xs.Shots(session.env, session.folder, wid, session.kept)
-    new_career(env, wid)
+    xs.new_career(env, wid, "Rita Stats")
     main = shots.take("career-main", PARK)
     expect(checker, main, ref_main, "hub", True, "the new career did not reach the career main screen")
 

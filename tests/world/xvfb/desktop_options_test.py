@@ -29,20 +29,6 @@ def press(env, wid, x, y, held=0.15, settle=0.4):
     xs.press(env, wid, x, y, held=held, settle=settle)
 
 
-def new_career(env, wid):
-    press(env, wid, 444, 172)             # NEW CAREER
-    press(env, wid, 588, 217, held=6.0)   # handling + held
-    press(env, wid, 588, 244, held=4.0)   # reflexes + held: the last points
-    press(env, wid, 544, 425)             # NEXT
-    xs.run(["xdotool", "windowfocus", wid], env)
-    xs.run(["xdotool", "type", "--delay", "150", "Xavi Testa"], env)
-    time.sleep(0.5)
-    press(env, wid, 371, 180)             # ENGLAND
-    press(env, wid, 511, 200)             # the first club of the list
-    press(env, wid, 340, 356)             # START
-    time.sleep(0.5)
-
-
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -75,7 +61,7 @@ def play_and_compare(session, checker):
     wid = xs.start_windowed(env, click)
     xs.run(["xdotool", "windowfocus", wid], env)
     shots = xs.Shots(env, folder, wid, session.kept)
-    new_career(env, wid)
+    xs.new_career(env, wid, "Xavi Testa", settle=0.4)
     press(env, wid, 300, 120)             # closes the tutorial window
     press(env, wid, *xs.MAIN_OPTIONS)
     xs.save_to(env, wid, SAVED_SLOT, click, shots, "game-saved", PARK)
