@@ -8,7 +8,6 @@
 //
 // Exit 0 when the check holds, 1 when not, 2 on bad input.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "engine/picture_io.h"
 #include "shell/game.h"
 #include "shell/main_loop.h"
+#include "support/picture_compare.h"
 #include "support/x_window.h"
 
 namespace {
@@ -66,18 +66,7 @@ int render(const std::string& gameDir, int x, int y, const std::string& out) {
 }
 
 int compare(const std::string& first, const std::string& second, double minimum) {
-    const auto a = sh::loadPictureFile(first), b = sh::loadPictureFile(second);
-    if (!a || !b || a->width != b->width || a->height != b->height) return 2;
-    double sum = 0;
-    for (std::size_t i = 0; i < a->rgba.size(); ++i) {
-        if (i % 4 == 3) continue;
-        const double d = double(a->rgba[i]) - double(b->rgba[i]);
-        sum += d * d;
-    }
-    const double mse = sum / (3.0 * a->width * a->height);
-    const double psnr = mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-    std::printf("%s against %s: %.1f dB (at least %.1f)\n", first.c_str(), second.c_str(), psnr, minimum);
-    return psnr >= minimum ? 0 : 1;
+    return sh::test::compareShotFiles(first, second, {}, {}, first + " against " + second, minimum);
 }
 
 }  // namespace
