@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,16 +21,6 @@ constexpr int kNextMatch = 1;
 constexpr std::uint32_t kSeed = 4242, kClock = 987654;
 constexpr int kDays = 3;
 
-void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<unsigned char> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class DayParity : public test::PlayTest {
 protected:
     // The career main screen's message window closed by a click that does nothing else.
@@ -48,7 +36,7 @@ TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     closeWindow();            // the tutorial of a first start
     career().condition = 10;  // unfit: every next-match click sits the day out
     const fs::path dir = folder.path();
-    writeBytes(dir / "before", encodeSlot(world()));
+    folder.write("before", encodeSlot(world()));
 
     rng.seed(kSeed);
     rng.setClock([] { return kClock; });
@@ -70,7 +58,7 @@ TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
     const std::vector<unsigned char> game = encodeSlot(world());
-    const std::vector<unsigned char> tool = readBytes(dir / "after");
+    const std::vector<unsigned char> tool = folder.read("after");
     ASSERT_EQ(tool.size(), game.size());
     std::size_t firstDifference = 0;
     while (firstDifference < game.size() && game[firstDifference] == tool[firstDifference]) ++firstDifference;

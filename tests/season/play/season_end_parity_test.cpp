@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,16 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kSeed = 9191, kClock = 4455667;
 
-void writeBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<unsigned char> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SeasonEndParity : public test::SeasonEndPlay {
 protected:
     // From the career main screen with the last day behind the user: the season end on the
@@ -39,7 +27,7 @@ protected:
         world().teams[career().team].points = 90;  // staying is allowed
         world().saved.leagueDay = static_cast<i16>(lastDay() + 1);
         const fs::path dir = folder.path();
-        writeBytes(dir / "before", encodeSlot(world()));
+        folder.write("before", encodeSlot(world()));
 
         rng.seed(kSeed);
         rng.setClock([] { return kClock; });
@@ -66,7 +54,7 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
         const std::vector<unsigned char> game = encodeSlot(world());
-        const std::vector<unsigned char> tool = readBytes(dir / "after");
+        const std::vector<unsigned char> tool = folder.read("after");
         ASSERT_EQ(tool.size(), game.size());
         std::size_t firstDifference = 0;
         while (firstDifference < game.size() && game[firstDifference] == tool[firstDifference]) ++firstDifference;
