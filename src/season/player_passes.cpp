@@ -28,6 +28,16 @@ i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearanc
     return played ? wrap16(r) : old;
 }
 
+bool thirdCaution(const Player& p) { return p.yellowCards == 3; }
+
+// What the week changed of a player, written when the line-ups are known.
+void settleWeek(Player& p, const PickFacts& f) {
+    p.form = f.form;
+    p.suspension = f.suspension;
+    p.yellowCards = thirdCaution(p) ? i16{0} : p.yellowCards;
+    p.squadStatus = f.status;
+}
+
 }  // namespace
 
 // A resting player takes one draw, a starter one and a second when the first says his form
@@ -37,7 +47,7 @@ i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearanc
 void playersWeek(World& world, Rng& rng, PickFacts* facts) {
     DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
-        Player& p = world.players[i];
+        const Player& p = world.players[i];
         draws.refill();
         const int rests = p.squadStatus == NotSelected;
         const int starts = p.squadStatus == Starting;
@@ -48,13 +58,8 @@ void playersWeek(World& world, Rng& rng, PickFacts* facts) {
         form = wrap16(form - worn * draws.peekMod3(1));
         form = std::max(form, 25);
         draws.take(rests + starts + worn);
-        const int thirdCaution = p.yellowCards == 3;
-        const int suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution);
-        p.form = static_cast<i16>(form);
-        p.suspension = static_cast<i16>(suspension);
-        p.yellowCards = thirdCaution ? i16{0} : p.yellowCards;
-        p.squadStatus = NotSelected;
-        facts[i] = pickFacts(p);
+        const i16 suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution(p));
+        facts[i] = {static_cast<i16>(form), pickFacts(p).role, suspension, NotSelected};
     }
 }
 
@@ -69,7 +74,7 @@ void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts,
     DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
         Player& p = world.players[i];
-        p.squadStatus = facts[i].status;
+        settleWeek(p, facts[i]);
         draws.refill();
         // An outfield player who has not played this season and does not start keeps the rest.
         if (p.squadStatus != Starting && p.appearances == 0 && p.role != Goalkeeper && day >= 0) continue;

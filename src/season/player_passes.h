@@ -8,10 +8,13 @@
 namespace sh {
 
 // Form recovers for those who rested and wears for those who started; suspensions run down and
-// a third caution turns into a one-match suspension. Leaves what the line-ups read in facts.
+// a third caution turns into a one-match suspension. Reads the records only: the new forms and
+// suspensions are left in facts, with every status NotSelected, for the line-ups to read and
+// ratingsPass to write, so that the records are written once a day instead of twice.
 void playersWeek(World& world, Rng& rng, PickFacts* facts);
 
-// One pass over the players: the line-ups' statuses are written, idle keepers lose prestige,
+// One pass over the players: the week's forms and suspensions and the line-ups' statuses are
+// written (a third caution is cleared with them), idle keepers lose prestige,
 // starters gain an appearance, players who have played get a rating, appearances are capped at
 // the day, and the starters' skills are summed into their team's strength. The goalkeepers met
 // on the way are listed for the next keeper ranking (unless there are more than it takes, when

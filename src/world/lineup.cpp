@@ -173,7 +173,7 @@ void Selection::read(const i16* squad, const FactsAt& factsAt, bool listedTwice)
         if (!validPlayer(squad[pos])) continue;
         const PickFacts f = factsAt(pos);
         ofRole[f.role] |= bit;
-        unsuspended |= Positions{f.suspended == 0} << pos;
+        unsuspended |= Positions{f.suspension == 0} << pos;
         notSelected |= bit;
         form[pos] = f.form;
     }

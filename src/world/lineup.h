@@ -21,14 +21,14 @@ void chooseLineUp(World& world, Rng& rng, int team);
 struct PickFacts {
     i16 form;
     i16 role;       // 0..3, or kNoRole for any other value
-    i16 suspended;  // 1 while the suspension is not 0
+    i16 suspension;
     i16 status;     // the squadStatus the line-ups gave him
 };
 constexpr i16 kNoRole = 4;
 
 inline PickFacts pickFacts(const Player& p) {
     const bool known = p.role >= Goalkeeper && p.role <= Forward;
-    return {p.form, known ? p.role : kNoRole, static_cast<i16>(p.suspension != 0), p.squadStatus};
+    return {p.form, known ? p.role : kNoRole, p.suspension, p.squadStatus};
 }
 
 // Every line-up of a match day: chooseLineUp for each team of status 2 in team order, with
