@@ -4,6 +4,7 @@
 
 #include "season/match_result.h"
 #include "world/draw_stream.h"
+#include "season/week_rules.h"
 #include "world/int16.h"
 
 namespace sh {
@@ -28,7 +29,7 @@ i16 rating(DrawStream& draws, bool played, bool keeper, int goals, int appearanc
     return played ? wrap16(r) : old;
 }
 
-bool thirdCaution(const Player& p) { return p.yellowCards == 3; }
+bool thirdCaution(const Player& p) { return p.yellowCards == week::kThirdCaution; }
 
 // What the week changed of a player, written when the line-ups are known.
 void settleWeek(Player& p, const PickFacts& f) {
@@ -44,7 +45,8 @@ void settleWeek(Player& p, const PickFacts& f) {
 // wears, a substitute none. The draws are read ahead from a stream and every player's are
 // worked out without a branch: the only thing one player waits for from the one before is
 // where his draws start, which is one load and an addition away.
-void playersWeek(World& world, Rng& rng, PickFacts* facts) {
+void playersWeekOneByOne(const World& world, Rng& rng, PickFacts* facts) {
+    using namespace week;
     DrawStream draws(rng);
     for (int i = 0; i < kPlayerCount; ++i) {
         const Player& p = world.players[i];
@@ -52,15 +54,23 @@ void playersWeek(World& world, Rng& rng, PickFacts* facts) {
         const int rests = p.squadStatus == NotSelected;
         const int starts = p.squadStatus == Starting;
         const int first = draws.peekMod10(0);  // a rester's recovery or a starter's wear
-        const int worn = starts & (first < 2);
-        int form = wrap16(p.form + rests * (5 + first));
-        form = std::min(form, 100);
+        const int worn = starts & (first < kWearBelow);
+        int form = wrap16(p.form + rests * (kRestRecovery + first));
+        form = std::min(form, kFormCeiling);
         form = wrap16(form - worn * draws.peekMod3(1));
-        form = std::max(form, 25);
+        form = std::max(form, kFormFloor);
         draws.take(rests + starts + worn);
         const i16 suspension = wrap16(p.suspension - (p.suspension > 0) + thirdCaution(p));
         facts[i] = {static_cast<i16>(form), pickFacts(p).role, suspension, NotSelected};
     }
+}
+
+void playersWeek(const World& world, Rng& rng, PickFacts* facts) {
+#if defined(__SSE2__)
+    playersWeekInLanes(world, rng, facts);
+#else
+    playersWeekOneByOne(world, rng, facts);
+#endif
 }
 
 // Nothing the matches change is read here, and the matches read no appearances, so the cap and

@@ -11,7 +11,11 @@ namespace sh {
 // a third caution turns into a one-match suspension. Reads the records only: the new forms and
 // suspensions are left in facts, with every status NotSelected, for the line-ups to read and
 // ratingsPass to write, so that the records are written once a day instead of twice.
-void playersWeek(World& world, Rng& rng, PickFacts* facts);
+void playersWeek(const World& world, Rng& rng, PickFacts* facts);
+// The same pass, a player at a time, and eight players side by side (on machines with SSE2,
+// where playersWeek is this one).
+void playersWeekOneByOne(const World& world, Rng& rng, PickFacts* facts);
+void playersWeekInLanes(const World& world, Rng& rng, PickFacts* facts);
 
 // One pass over the players: the week's forms and suspensions and the line-ups' statuses are
 // written (a third caution is cleared with them), idle keepers lose prestige,

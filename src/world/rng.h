@@ -33,10 +33,12 @@ public:
     static constexpr std::uint32_t next(std::uint32_t s) { return s * kMultiplier + kIncrement; }
     static constexpr int value(std::uint32_t s) { return static_cast<int>((s >> 16) & 32767u); }
 
+    // By squaring, so that a jump of thousands of draws costs a few steps.
     static constexpr RngJump jump(int n) {
-        RngJump j;
-        for (int k = 0; k < n; ++k) j = {j.a * kMultiplier, j.c * kMultiplier + kIncrement};
-        return j;
+        RngJump total, step{kMultiplier, kIncrement};
+        for (; n > 0; n >>= 1, step = then(step, step))
+            if (n & 1) total = then(total, step);
+        return total;
     }
 
     // A draw 0..n-1 (the next value modulo n). n must be positive.
@@ -49,6 +51,9 @@ public:
     void reseedFromClock() { seed(clockMs()); }
 
 private:
+    // x followed by y. Powers of one update commute, so the order only matters for the name.
+    static constexpr RngJump then(RngJump x, RngJump y) { return {y.a * x.a, y.a * x.c + y.c}; }
+
     std::uint32_t state_;
     Clock clock_;
 };

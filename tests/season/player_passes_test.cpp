@@ -79,7 +79,7 @@ std::unique_ptr<World> damagedWorld(Rng& r, int keeperShare) {
         p.form = oddValue(r, {25, 90, 95, 100, 32760, -32767});
         p.yellowCards = oddValue(r, {0, 3, 3, 4});
         p.suspension = oddValue(r, {0, 0, 1, 2, -1});
-        p.role = r.below(keeperShare) == 0 ? Goalkeeper : oddValue(r, {1, 2, 3, 7, -2});
+        p.role = r.below(keeperShare) == 0 ? i16{Goalkeeper} : oddValue(r, {1, 2, 3, 7, -2});
         p.team = oddValue(r, {-1, 3, 17, 174, 175});
         p.appearances = oddValue(r, {0, 0, 1, 12, 33, 32767});
         p.goals = oddValue(r, {0, 1, 6, 20, -3});
@@ -101,6 +101,18 @@ void expectSameWorlds(const World& fast, const World& plain, int round) {
     for (int k = 0; k < fast.keepers.count; ++k) ASSERT_EQ(fast.keepers.players[k], plain.keepers.players[k]);
 }
 
+struct WeekPass {
+    const char* name;
+    void (*pass)(const World&, Rng&, PickFacts*);
+};
+const WeekPass kWeekPasses[] = {
+    {"one by one", playersWeekOneByOne},
+#if defined(__SSE2__)
+    {"in lanes", playersWeekInLanes},
+#endif
+    {"the match day's", playersWeek},
+};
+
 }  // namespace
 
 TEST(PlayerPasses, TheWeekAndTheRatingsFollowThePlainRulesOnDamagedWorlds) {
@@ -112,14 +124,17 @@ TEST(PlayerPasses, TheWeekAndTheRatingsFollowThePlainRulesOnDamagedWorlds) {
         Rng fastRng(seed), plainRng(seed);
 
         std::vector<PickFacts> fastFacts(kPlayerCount), plainFacts(kPlayerCount);
-        playersWeek(*fast, fastRng, fastFacts.data());
         plainWeek(*plain, plainRng, plainFacts.data());
-        ASSERT_EQ(fastRng.state(), plainRng.state()) << "round " << round;
-        for (int i = 0; i < kPlayerCount; ++i) {
-            ASSERT_EQ(std::memcmp(&fastFacts[i], &plainFacts[i], sizeof(PickFacts)), 0) << "round " << round;
-            // The line-ups' statuses, odd ones too, for the ratings pass.
-            fastFacts[i].status = plainFacts[i].status = oddValue(r, {0, 1, 2, 2});
+        for (const auto& [name, week] : kWeekPasses) {
+            fastRng.seed(seed);
+            std::fill(fastFacts.begin(), fastFacts.end(), PickFacts{-1, -1, -1, -1});
+            week(*fast, fastRng, fastFacts.data());
+            ASSERT_EQ(fastRng.state(), plainRng.state()) << name << ", round " << round;
+            for (int i = 0; i < kPlayerCount; ++i)
+                ASSERT_EQ(std::memcmp(&fastFacts[i], &plainFacts[i], sizeof(PickFacts)), 0) << name << ", round " << round << ", player " << i;
         }
+        for (int i = 0; i < kPlayerCount; ++i)  // the line-ups' statuses, odd ones too, for the ratings pass
+            fastFacts[i].status = plainFacts[i].status = oddValue(r, {0, 1, 2, 2});
 
         const int difficulty = round % 3;
         i16 fastStrengths[kTeamTableSize], plainStrengths[kTeamTableSize];

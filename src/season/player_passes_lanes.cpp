@@ -1,0 +1,165 @@
+// The week's pass with eight players side by side. One player at a time, each waits for the one
+// before to know where his draws start; here the pass goes in three steps instead: where every
+// player's draws start if no starter's form wore, then the starters alone in order (a wear takes
+// one more draw and moves everyone after him on), then every form from the draws that fall to it.
+
+#include "season/player_passes.h"
+
+#if defined(__SSE2__)
+
+#include <cstddef>
+#include <cstdint>
+
+#include "season/player_lanes.h"
+#include "season/week_rules.h"
+#include "world/draw_stream.h"
+
+namespace sh {
+
+namespace {
+
+using namespace lanes;
+using namespace week;
+
+static_assert(kPlayerCount % kWidth == 0);
+
+constexpr std::size_t kWindow = offsetof(Player, role);
+constexpr int kRole = fieldIn(kWindow, offsetof(Player, role));
+constexpr int kStatus = fieldIn(kWindow, offsetof(Player, squadStatus));
+constexpr int kForm = fieldIn(kWindow, offsetof(Player, form));
+constexpr int kCautions = fieldIn(kWindow, offsetof(Player, yellowCards));
+constexpr int kSuspension = fieldIn(kWindow, offsetof(Player, suspension));
+static_assert(kSuspension < kWidth, "the fields the week reads lie in one window");
+
+// The lanes whose bit is set in each set of eight bits, in order, and how many there are.
+struct LaneLists {
+    std::uint8_t lane[256][kWidth];
+    std::uint8_t count[256];
+};
+constexpr LaneLists makeLaneLists() {
+    LaneLists l{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < kWidth; ++k)
+            if (bits >> k & 1) l.lane[bits][l.count[bits]++] = static_cast<std::uint8_t>(k);
+    return l;
+}
+constexpr LaneLists kLaneLists = makeLaneLists();
+
+// A player takes at most two draws; the tables reach one past the last for the wear's second.
+constexpr int kTableSize = 2 * kPlayerCount + 2 * kWidth;
+
+struct Week {
+    alignas(16) i16 form[kPlayerCount];
+    alignas(16) i16 role[kPlayerCount];
+    alignas(16) i16 suspension[kPlayerCount];
+    alignas(16) i16 rests[kPlayerCount];    // all bits set for a rester
+    alignas(16) i16 drawAt[kPlayerCount];   // where his draws start if no starter's form wore
+    alignas(16) i16 worn[kPlayerCount];     // 1 for a starter whose form wears
+    std::uint16_t starters[kPlayerCount + kWidth];
+    int starterCount = 0;
+    int draws = 0;  // without the wears
+    int wears = 0;
+    alignas(16) std::uint8_t mod10[kTableSize];
+    alignas(16) std::uint8_t mod3[kTableSize];
+    // Draw k's value modulo 10 in the low byte and draw k + 1's modulo 3 in the high one: all a
+    // player's draws can tell him, in one entry.
+    alignas(16) std::uint16_t draw[kTableSize];
+};
+
+V knownRole(V role) {
+    const V known = _mm_andnot_si128(_mm_cmpgt_epi16(role, splat(Forward)), _mm_cmpgt_epi16(role, splat(Goalkeeper - 1)));
+    return _mm_or_si128(_mm_and_si128(known, role), _mm_andnot_si128(known, splat(kNoRole)));
+}
+
+// A suspension runs down by one, and a third caution adds a match.
+V suspensionAfter(V suspension, V cautions) {
+    const V runsDown = _mm_cmpgt_epi16(suspension, _mm_setzero_si128());
+    return _mm_sub_epi16(_mm_add_epi16(suspension, runsDown), _mm_cmpeq_epi16(cautions, splat(kThirdCaution)));
+}
+
+void readPlayers(const World& world, Week& w) {
+    for (int b = 0; b < kPlayerCount; b += kWidth) {
+        const Window p(&world.players[b], kWindow);
+        const V rests = _mm_cmpeq_epi16(p.field[kStatus], splat(NotSelected));
+        const V starts = _mm_cmpeq_epi16(p.field[kStatus], splat(Starting));
+        const V takes = ones(_mm_or_si128(rests, starts));
+        const V takenBy = prefixSum(takes);
+        store(w.drawAt + b, _mm_add_epi16(splat(w.draws), _mm_sub_epi16(takenBy, takes)));
+        w.draws += lastLane(takenBy);
+        const unsigned startBits = bitsOf(starts);
+        for (int k = 0; k < kWidth; ++k)
+            w.starters[w.starterCount + k] = static_cast<std::uint16_t>(b + kLaneLists.lane[startBits][k]);
+        w.starterCount += kLaneLists.count[startBits];
+        store(w.form + b, p.field[kForm]);
+        store(w.role + b, knownRole(p.field[kRole]));
+        store(w.suspension + b, suspensionAfter(p.field[kSuspension], p.field[kCautions]));
+        store(w.rests + b, rests);
+        store(w.worn + b, _mm_setzero_si128());
+    }
+}
+
+void tableDraws(Week& w, std::uint32_t from, int entries) {
+    drawRemainders(from, entries + 1, w.mod10, w.mod3);
+    for (int k = 0; k < entries; ++k) w.draw[k] = static_cast<std::uint16_t>(w.mod10[k] | w.mod3[k + 1] << 8);
+}
+
+// The one chain the pass keeps: each starter's first draw, which depends on every wear before.
+void findWears(Week& w) {
+    int wears = 0;
+    for (int j = 0; j < w.starterCount; ++j) {
+        const int i = w.starters[j];
+        const int worn = (w.draw[w.drawAt[i] + wears] & 0xFF) < kWearBelow;
+        w.worn[i] = static_cast<i16>(worn);
+        wears += worn;
+    }
+    w.wears = wears;
+}
+
+// Lane k: table[at[k]], the places taken from the register and the entries put in one by one
+// (a register made from values the compiler keeps in memory waits for wrongly sized reloads).
+V gather(const std::uint16_t* table, V at) {
+    V g = _mm_cvtsi32_si128(table[_mm_extract_epi16(at, 0)]);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 1)], 1);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 2)], 2);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 3)], 3);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 4)], 4);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 5)], 5);
+    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 6)], 6);
+    return _mm_insert_epi16(g, table[_mm_extract_epi16(at, 7)], 7);
+}
+
+void writeForms(const Week& w, PickFacts* facts) {
+    V wearsBefore = _mm_setzero_si128();
+    for (int b = 0; b < kPlayerCount; b += kWidth) {
+        const V worn = load(w.worn + b);
+        const V wornBy = prefixSum(worn);
+        const V at = _mm_add_epi16(load(w.drawAt + b), _mm_add_epi16(wearsBefore, _mm_sub_epi16(wornBy, worn)));
+        wearsBefore = _mm_add_epi16(wearsBefore, splatLast(wornBy));
+        const V draws = gather(w.draw, at);
+        const V recovery = _mm_add_epi16(_mm_and_si128(draws, splat(0xFF)), splat(kRestRecovery));
+        const V wear = _mm_srli_epi16(draws, 8);
+        V form = _mm_add_epi16(load(w.form + b), _mm_and_si128(load(w.rests + b), recovery));
+        form = _mm_min_epi16(form, splat(kFormCeiling));
+        form = _mm_sub_epi16(form, _mm_and_si128(_mm_sub_epi16(_mm_setzero_si128(), worn), wear));
+        form = _mm_max_epi16(form, splat(kFormFloor));
+        storeFacts(facts + b, form, load(w.role + b), load(w.suspension + b), splat(NotSelected));
+    }
+}
+
+}  // namespace
+
+void playersWeekInLanes(const World& world, Rng& rng, PickFacts* facts) {
+    static thread_local Week w;  // over 200 KB, too much for a caller's stack
+    w.starterCount = 0;
+    w.draws = 0;
+    readPlayers(world, w);
+    // Every starter's form may wear, so the draws reach no further than one more each.
+    tableDraws(w, rng.state(), w.draws + w.starterCount + 1);
+    findWears(w);
+    writeForms(w, facts);
+    rng.seed(Rng::jump(w.draws + w.wears).from(rng.state()));
+}
+
+}  // namespace sh
+
+#endif
