@@ -68,7 +68,7 @@ struct Week {
 
 V knownRole(V role) {
     const V known = _mm_andnot_si128(_mm_cmpgt_epi16(role, splat(Forward)), _mm_cmpgt_epi16(role, splat(Goalkeeper - 1)));
-    return _mm_or_si128(_mm_and_si128(known, role), _mm_andnot_si128(known, splat(kNoRole)));
+    return choose(known, role, splat(kNoRole));
 }
 
 // A suspension runs down by one, and a third caution adds a match.
@@ -115,17 +115,17 @@ void findWears(Week& w) {
     w.wears = wears;
 }
 
-// Lane k: table[at[k]], the places taken from the register and the entries put in one by one
-// (a register made from values the compiler keeps in memory waits for wrongly sized reloads).
+// Lane k: table[at[k]].
 V gather(const std::uint16_t* table, V at) {
-    V g = _mm_cvtsi32_si128(table[_mm_extract_epi16(at, 0)]);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 1)], 1);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 2)], 2);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 3)], 3);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 4)], 4);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 5)], 5);
-    g = _mm_insert_epi16(g, table[_mm_extract_epi16(at, 6)], 6);
-    return _mm_insert_epi16(g, table[_mm_extract_epi16(at, 7)], 7);
+    const Places k = placesOf(at);
+    V g = _mm_cvtsi32_si128(table[k.at[0]]);
+    g = _mm_insert_epi16(g, table[k.at[1]], 1);
+    g = _mm_insert_epi16(g, table[k.at[2]], 2);
+    g = _mm_insert_epi16(g, table[k.at[3]], 3);
+    g = _mm_insert_epi16(g, table[k.at[4]], 4);
+    g = _mm_insert_epi16(g, table[k.at[5]], 5);
+    g = _mm_insert_epi16(g, table[k.at[6]], 6);
+    return _mm_insert_epi16(g, table[k.at[7]], 7);
 }
 
 void writeForms(const Week& w, PickFacts* facts) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "world/lanes.h"
 
 namespace sh {
 
@@ -155,30 +155,63 @@ struct Selection {
     bool anyEligibleOutfield() { return anyEligible(Defender) || anyEligible(Midfielder) || anyEligible(Forward); }
     Positions substituteKeepers(int minForm) { return ofRole[Goalkeeper] & notSelected & fit(minForm); }
 
-    // factsAt(pos) gives the facts of the valid player at squad position pos.
-    template <class FactsAt>
-    void read(const i16* squad, const FactsAt& factsAt, bool listedTwice);
+    // facts[p] holds the facts of every valid player p of the squad.
+    void read(const Team& team, const PickFacts* facts, bool listedTwice);
     void findSharedPlayers(const i16* squad);
     void pickStarters();
     void pickSubstituteKeeper();
     void pickBench();
 };
 
-template <class FactsAt>
-void Selection::read(const i16* squad, const FactsAt& factsAt, bool listedTwice) {
+#if defined(__SSE2__)
+// Eight positions at a time: their squad numbers, the facts of the valid ones gathered into one
+// register per field, and each field's tests made into eight bits of a position set.
+void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice) {
+    static_assert(offsetof(Team, squad) + sizeof team.squad + 4 <= sizeof(Team), "a third row of eight stays in the team");
+    static_assert(sizeof(PickFacts) == 8 && offsetof(PickFacts, form) == 0 && offsetof(PickFacts, role) == 2 &&
+                  offsetof(PickFacts, suspension) == 4);
+    for (int pos = 0; pos < kSquadSize; ++pos) samePlayer[pos] = Positions{1} << pos;
+    const char* squad = reinterpret_cast<const char*>(&team) + offsetof(Team, squad);
+    for (int row = 0; row < kFormLanes / 8; ++row) {
+        const __m128i number = _mm_loadu_si128(reinterpret_cast<const __m128i*>(squad) + row);
+        __m128i valid = _mm_andnot_si128(_mm_cmpgt_epi16(number, lanes::splat(kPlayerCount - 1)),
+                                         _mm_cmpgt_epi16(number, lanes::splat(-1)));
+        if (row == 2) valid = _mm_and_si128(valid, _mm_setr_epi16(-1, -1, -1, -1, -1, -1, 0, 0));  // past the squad
+        const lanes::Places k = lanes::placesOf(_mm_and_si128(number, valid));  // an invalid number reads player 0
+        const auto factsOf = [&](int lane) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(facts + k.at[lane])); };
+        const __m128i f01 = _mm_unpacklo_epi64(factsOf(0), factsOf(1)), f23 = _mm_unpacklo_epi64(factsOf(2), factsOf(3));
+        const __m128i f45 = _mm_unpacklo_epi64(factsOf(4), factsOf(5)), f67 = _mm_unpacklo_epi64(factsOf(6), factsOf(7));
+        // Four facts of four fields each, turned into one register per field.
+        const __m128i a = _mm_unpacklo_epi16(f01, f23), b = _mm_unpackhi_epi16(f01, f23);
+        const __m128i c = _mm_unpacklo_epi16(f45, f67), d = _mm_unpackhi_epi16(f45, f67);
+        const __m128i formRole03 = _mm_unpacklo_epi16(a, b), formRole47 = _mm_unpacklo_epi16(c, d);
+        const __m128i suspension = _mm_unpacklo_epi64(_mm_unpackhi_epi16(a, b), _mm_unpackhi_epi16(c, d));
+        const __m128i formOf = _mm_unpacklo_epi64(formRole03, formRole47);
+        const __m128i roleOf = _mm_unpackhi_epi64(formRole03, formRole47);
+        const auto bits = [&](__m128i mask) { return Positions{lanes::bitsOf(_mm_and_si128(mask, valid))} << (8 * row); };
+        for (int role = 0; role <= kNoRole; ++role) ofRole[role] |= bits(_mm_cmpeq_epi16(roleOf, lanes::splat(role)));
+        unsuspended |= bits(_mm_cmpeq_epi16(suspension, _mm_setzero_si128()));
+        notSelected |= bits(valid);
+        lanes::store(form + 8 * row, lanes::choose(valid, formOf, lanes::splat(std::numeric_limits<i16>::min())));
+    }
+    if (listedTwice) findSharedPlayers(team.squad);
+}
+#else
+void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice) {
     std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
     for (int pos = 0; pos < kSquadSize; ++pos) {
         const Positions bit = Positions{1} << pos;
         samePlayer[pos] = bit;
-        if (!validPlayer(squad[pos])) continue;
-        const PickFacts f = factsAt(pos);
+        if (!validPlayer(team.squad[pos])) continue;
+        const PickFacts f = facts[team.squad[pos]];
         ofRole[f.role] |= bit;
         unsuspended |= Positions{f.suspension == 0} << pos;
         notSelected |= bit;
         form[pos] = f.form;
     }
-    if (listedTwice) findSharedPlayers(squad);
+    if (listedTwice) findSharedPlayers(team.squad);
 }
+#endif
 
 // Every position of a player listed twice knows the others.
 void Selection::findSharedPlayers(const i16* squad) {
@@ -252,10 +285,9 @@ struct Picks {
     std::uint32_t end;
 };
 
-template <class FactsAt>
-Picks pickLineUp(const Team& t, int team, const FactsAt& factsAt, bool listedTwice) {
+Picks pickLineUp(const Team& t, int team, const PickFacts* facts, bool listedTwice) {
     Selection sel{TeamDraws(team)};
-    sel.read(t.squad, factsAt, listedTwice);
+    sel.read(t, facts, listedTwice);
     if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
     sel.pickSubstituteKeeper();
@@ -294,7 +326,7 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     Picks picks[kTeamTableSize];
     const auto search = [&](int k) {
         const Team& t = world.teams[teams[k]];
-        picks[k] = pickLineUp(t, teams[k], [&](int pos) { return facts[t.squad[pos]]; }, listedTwice[k]);
+        picks[k] = pickLineUp(t, teams[k], facts, listedTwice[k]);
     };
     if (pool) {
         // A few teams a piece, so that taking a piece costs little beside the searches.
@@ -316,7 +348,11 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
 void chooseLineUp(World& world, Rng& rng, int team) {
     if (team <= 0 || team >= kTeamTableSize) return;
     const Team& t = world.teams[team];
-    const Picks picks = pickLineUp(t, team, [&](int pos) { return pickFacts(world.players[t.squad[pos]]); }, true);
+    const auto made = std::make_unique_for_overwrite<PickFacts[]>(kPlayerCount);  // the squad's entries only
+    PickFacts* facts = made.get();
+    for (const i16 p : t.squad)
+        if (validPlayer(p)) facts[p] = pickFacts(world.players[p]);
+    const Picks picks = pickLineUp(t, team, facts, true);
     for (int pos = 0; pos < kSquadSize; ++pos)
         if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status[pos];
     closeLineUp(world, rng, team, picks.end);
