@@ -317,12 +317,16 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     // player with the last team that listed him.
     bool listedTwice[kTeamTableSize] = {};
     i16 lastTeam[kPlayerCount] = {};
-    for (int k = 0; k < count; ++k)
-        for (const i16 p : world.teams[teams[k]].squad) {
+    for (int k = 0; k < count; ++k) {
+        const auto team = static_cast<i16>(teams[k]);
+        bool twice = false;  // written once after the loop, which then keeps it in a register
+        for (const i16 p : world.teams[team].squad) {
             if (!validPlayer(p)) continue;
-            listedTwice[k] |= lastTeam[p] == teams[k];
-            lastTeam[p] = static_cast<i16>(teams[k]);
+            twice |= lastTeam[p] == team;
+            lastTeam[p] = team;
         }
+        listedTwice[k] = twice;
+    }
     Picks picks[kTeamTableSize];
     const auto search = [&](int k) {
         const Team& t = world.teams[teams[k]];
