@@ -133,10 +133,6 @@ struct Selection {
         (s == Starting ? starting : bench) |= samePlayer[pos];
         notSelected &= ~samePlayer[pos];
     }
-    i16 status(int pos) const {
-        // A position is given once, so it is in one of the two sets at most.
-        return static_cast<i16>(Starting * (starting >> pos & 1) + Substitute * (bench >> pos & 1));
-    }
 
     // Looks from a random position 1..20 at every position in turn; the first eligible player
     // gets `s`.
@@ -279,10 +275,13 @@ void Selection::pickBench() {
     }
 }
 
-// One team's picks: the statuses by squad position and where the generator ends.
+// One team's picks: the positions of the eleven and of the bench, and where the generator ends.
 struct Picks {
-    i16 status[kSquadSize];
+    Positions starting, bench;
     std::uint32_t end;
+
+    // A position is given once, so it is in one of the two sets at most.
+    i16 status(int pos) const { return static_cast<i16>(Starting * (starting >> pos & 1) + Substitute * (bench >> pos & 1)); }
 };
 
 Picks pickLineUp(const Team& t, int team, const PickFacts* facts, bool listedTwice) {
@@ -292,10 +291,7 @@ Picks pickLineUp(const Team& t, int team, const PickFacts* facts, bool listedTwi
     sel.pickStarters();
     sel.pickSubstituteKeeper();
     sel.pickBench();
-    Picks picks;
-    for (int pos = 0; pos < kSquadSize; ++pos) picks.status[pos] = sel.status(pos);
-    picks.end = sel.rng.state();
-    return picks;
+    return {sel.starting, sel.bench, sel.rng.state()};
 }
 
 // The serial end of a line-up: the squad copied to orderList, and the generator where the
@@ -344,7 +340,7 @@ void chooseAllLineUps(World& world, Rng& rng, PickFacts* facts, WorkerPool* pool
     for (int k = 0; k < count; ++k) {
         const Team& t = world.teams[teams[k]];
         for (int pos = 0; pos < kSquadSize; ++pos)
-            if (validPlayer(t.squad[pos])) facts[t.squad[pos]].status = picks[k].status[pos];
+            if (validPlayer(t.squad[pos])) facts[t.squad[pos]].status = picks[k].status(pos);
         closeLineUp(world, rng, teams[k], picks[k].end);
     }
 }
@@ -358,7 +354,7 @@ void chooseLineUp(World& world, Rng& rng, int team) {
         if (validPlayer(p)) facts[p] = pickFacts(world.players[p]);
     const Picks picks = pickLineUp(t, team, facts, true);
     for (int pos = 0; pos < kSquadSize; ++pos)
-        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status[pos];
+        if (validPlayer(t.squad[pos])) world.players[t.squad[pos]].squadStatus = picks.status(pos);
     closeLineUp(world, rng, team, picks.end);
 }
 
