@@ -130,11 +130,6 @@ void bookingsAndKnocks(World& world, Rng& rng, int team, int target) {
 
 }  // namespace
 
-i16 skillTotal(const Player& p) {
-    return wrap16(p.baseSkill1 + p.baseSkill2 + p.baseSkill3 + p.baseSkill4 + p.heading + p.defenderSkill + p.shooting +
-                  p.midfielderSkill + p.keeperSkill);
-}
-
 i16 teamStrength(const World& world, int team) {
     i16 sum = 0;
     for (const Player& p : world.players)

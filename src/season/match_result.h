@@ -2,6 +2,7 @@
 // Simulated league matches: score, scorers, the booking of a result into the league table and
 // the keepers' prestige, bookings and knocks.
 
+#include "world/int16.h"
 #include "world/rng.h"
 #include "world/world.h"
 
@@ -16,8 +17,12 @@ struct ResultBooking {
     i16 userResult = UserDidNotPlay;
 };
 
-// The sum of a player's nine skill fields, in 16-bit arithmetic.
-i16 skillTotal(const Player& p);
+// The sum of a player's nine skill fields, in 16-bit arithmetic. Here, so that the match day's
+// passes need not call out for it.
+inline i16 skillTotal(const Player& p) {
+    return wrap16(p.baseSkill1 + p.baseSkill2 + p.baseSkill3 + p.baseSkill4 + p.heading + p.defenderSkill + p.shooting +
+                  p.midfielderSkill + p.keeperSkill);
+}
 
 // The summed skills of every player of `team` in the starting eleven (squadStatus 2).
 i16 teamStrength(const World& world, int team);
