@@ -103,18 +103,21 @@ void BM_AdvanceMatchDay(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceMatchDay)->Arg(1)->Arg(4)->ArgName("threads")->Unit(benchmark::kMicrosecond);
 
-// The match day's two passes over the players, on a running season's world (each run on the
-// records the run before left, as a career's days do).
+// The match day's two passes over the players, on a running season's world (the week's pass
+// reads the records only, so every run sees the same day; the rating pass runs on the records the
+// run before left, as a career's days do). The week's pass also a player at a time, against the
+// eight side by side that the match day uses.
 void BM_PlayersWeek(benchmark::State& state) {
     CareerRun c;
     for (int i = 0; i < 10; ++i) c.sitOut();
     std::vector<PickFacts> facts(kPlayerCount);
+    const auto pass = state.range(0) ? playersWeek : playersWeekOneByOne;
     for (auto _ : state) {
-        playersWeek(*c.world, c.rng, facts.data());
+        pass(*c.world, c.rng, facts.data());
         benchmark::DoNotOptimize(facts[700].form);
     }
 }
-BENCHMARK(BM_PlayersWeek)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayersWeek)->Arg(0)->Arg(1)->ArgName("lanes")->Unit(benchmark::kMicrosecond);
 
 void BM_RatingsPass(benchmark::State& state) {
     CareerRun c;
