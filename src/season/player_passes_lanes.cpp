@@ -12,7 +12,7 @@
 
 #include "season/player_lanes.h"
 #include "season/week_rules.h"
-#include "world/draw_stream.h"
+#include "world/rng.h"
 
 namespace sh {
 
@@ -45,7 +45,7 @@ constexpr LaneLists makeLaneLists() {
 }
 constexpr LaneLists kLaneLists = makeLaneLists();
 
-// A player takes at most two draws; the tables reach one past the last for the wear's second.
+// A player takes at most two draws; the table is filled eight entries at a time.
 constexpr int kTableSize = 2 * kPlayerCount + 2 * kWidth;
 
 struct Week {
@@ -59,8 +59,6 @@ struct Week {
     int starterCount = 0;
     int draws = 0;  // without the wears
     int wears = 0;
-    alignas(16) std::uint8_t mod10[kTableSize];
-    alignas(16) std::uint8_t mod3[kTableSize];
     // Draw k's value modulo 10 in the low byte and draw k + 1's modulo 3 in the high one: all a
     // player's draws can tell him, in one entry.
     alignas(16) std::uint16_t draw[kTableSize];
@@ -98,9 +96,46 @@ void readPlayers(const World& world, Week& w) {
     }
 }
 
+// The generator's update for 32-bit lanes: SSE2 multiplies two of them at a time.
+V times(V a, V b) {
+    const V even = _mm_mul_epu32(a, b);
+    const V odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)), _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+
+// Eight draws' values 0..32767 from the states after them, four in each register.
+V valuesOf(V low, V high) {
+    const V mask = _mm_set1_epi32(32767);
+    return _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(low, 16), mask), _mm_and_si128(_mm_srli_epi32(high, 16), mask));
+}
+
+// v modulo 10 and modulo 3 for 16-bit v, the quotients by multiplication (exact below 65 536).
+V mod10(V v) { return _mm_sub_epi16(v, _mm_mullo_epi16(_mm_srli_epi16(_mm_mulhi_epu16(v, splat(52429)), 3), splat(10))); }
+V mod3(V v) { return _mm_sub_epi16(v, _mm_mullo_epi16(_mm_srli_epi16(_mm_mulhi_epu16(v, splat(43691)), 1), splat(3))); }
+
+// The table's first `entries` entries (rounded up to eight), eight draws a step: the states eight
+// draws on from eight in a row are one affine function of theirs.
 void tableDraws(Week& w, std::uint32_t from, int entries) {
-    drawRemainders(from, entries + 1, w.mod10, w.mod3);
-    for (int k = 0; k < entries; ++k) w.draw[k] = static_cast<std::uint16_t>(w.mod10[k] | w.mod3[k + 1] << 8);
+    alignas(16) std::uint32_t first[kWidth];
+    for (int k = 0; k < kWidth; ++k) first[k] = from = Rng::next(from);
+    V low = _mm_load_si128(reinterpret_cast<const V*>(first));
+    V high = _mm_load_si128(reinterpret_cast<const V*>(first + 4));
+    constexpr RngJump eight = Rng::jump(kWidth);
+    const V a = _mm_set1_epi32(static_cast<int>(eight.a)), c = _mm_set1_epi32(static_cast<int>(eight.c));
+    const auto step = [&] {
+        low = _mm_add_epi32(times(low, a), c);
+        high = _mm_add_epi32(times(high, a), c);
+    };
+    V values = valuesOf(low, high);
+    for (int k = 0; k < entries; k += kWidth) {
+        step();
+        const V next = valuesOf(low, high);
+        // Each entry also holds the next draw's value modulo 3: these eight's moved down one lane
+        // and the next eight's first.
+        const V thirds = _mm_or_si128(_mm_srli_si128(mod3(values), 2), _mm_slli_si128(mod3(next), 14));
+        _mm_store_si128(reinterpret_cast<V*>(w.draw + k), _mm_or_si128(mod10(values), _mm_slli_epi16(thirds, 8)));
+        values = next;
+    }
 }
 
 // The one chain the pass keeps: each starter's first draw, which depends on every wear before.
@@ -149,7 +184,7 @@ void writeForms(const Week& w, PickFacts* facts) {
 }  // namespace
 
 void playersWeekInLanes(const World& world, Rng& rng, PickFacts* facts) {
-    static thread_local Week w;  // over 200 KB, too much for a caller's stack
+    static thread_local Week w;  // 180 KB, too much for a caller's stack
     w.starterCount = 0;
     w.draws = 0;
     readPlayers(world, w);

@@ -5,44 +5,11 @@
 // values ahead of its position, takes those it uses, and leaves the generator exactly where
 // the same draws one by one would have left it.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "world/rng.h"
 
 namespace sh {
-
-constexpr int kDrawLanes = 8;
-
-// The n states after `from` (n a multiple of kDrawLanes), in lanes kDrawLanes steps apart.
-inline void drawStates(std::uint32_t from, int n, std::uint32_t* states) {
-    std::uint32_t s = from;
-    for (int k = 0; k < kDrawLanes; ++k) states[k] = s = Rng::next(s);
-    constexpr RngJump lanes = Rng::jump(kDrawLanes);
-    for (int k = kDrawLanes; k < n; ++k) states[k] = lanes.from(states[k - kDrawLanes]);
-}
-
-// The values of n states modulo 10 and modulo 3 (the compiler does them eight at a time).
-inline void drawRemainders(const std::uint32_t* states, int n, std::uint8_t* mod10, std::uint8_t* mod3) {
-    for (int k = 0; k < n; ++k) {
-        const auto v = static_cast<std::uint16_t>(Rng::value(states[k]));
-        mod10[k] = static_cast<std::uint8_t>(v % 10);
-        mod3[k] = static_cast<std::uint8_t>(v % 3);
-    }
-}
-
-// The remainders of the next n values (n rounded up to kDrawLanes, for arrays that long), for a
-// pass that first works out where each of its draws falls and then reads them in any order.
-inline void drawRemainders(std::uint32_t from, int n, std::uint8_t* mod10, std::uint8_t* mod3) {
-    constexpr int kPiece = 256;  // states of a piece stay in the L1 cache
-    std::uint32_t states[kPiece];
-    for (int k = 0; k < n; k += kPiece) {
-        const int count = std::min(kPiece, (n - k + kDrawLanes - 1) / kDrawLanes * kDrawLanes);
-        drawStates(from, count, states);
-        drawRemainders(states, count, mod10 + k, mod3 + k);
-        from = states[count - 1];
-    }
-}
 
 class DrawStream {
 public:
@@ -68,6 +35,7 @@ public:
     }
 
 private:
+    static constexpr int kLanes = 8;
     static constexpr int kChunk = 256;
 
     std::uint32_t state() const { return used_ > 0 ? states_[used_ - 1] : start_; }
@@ -75,8 +43,15 @@ private:
     void fill(std::uint32_t from) {
         start_ = from;
         used_ = 0;
-        drawStates(from, kChunk, states_);
-        drawRemainders(states_, kChunk, mod10_, mod3_);
+        std::uint32_t s = from;
+        for (int k = 0; k < kLanes; ++k) states_[k] = s = Rng::next(s);
+        constexpr RngJump lanes = Rng::jump(kLanes);
+        for (int k = kLanes; k < kChunk; ++k) states_[k] = lanes.from(states_[k - kLanes]);
+        for (int k = 0; k < kChunk; ++k) {
+            const auto v = static_cast<std::uint16_t>(Rng::value(states_[k]));
+            mod10_[k] = static_cast<std::uint8_t>(v % 10);
+            mod3_[k] = static_cast<std::uint8_t>(v % 3);
+        }
     }
 
     Rng& rng_;
