@@ -85,8 +85,9 @@ void readPlayers(const World& world, Week& w) {
         store(w.drawAt + b, _mm_add_epi16(splat(w.draws), _mm_sub_epi16(takenBy, takes)));
         w.draws += lastLane(takenBy);
         const unsigned startBits = bitsOf(starts);
-        for (int k = 0; k < kWidth; ++k)
-            w.starters[w.starterCount + k] = static_cast<std::uint16_t>(b + kLaneLists.lane[startBits][k]);
+        const V lanesOfStarters = _mm_loadl_epi64(reinterpret_cast<const V*>(kLaneLists.lane[startBits]));
+        _mm_storeu_si128(reinterpret_cast<V*>(w.starters + w.starterCount),
+                         _mm_add_epi16(_mm_unpacklo_epi8(lanesOfStarters, _mm_setzero_si128()), splat(b)));
         w.starterCount += kLaneLists.count[startBits];
         store(w.form + b, p.field[kForm]);
         store(w.role + b, knownRole(p.field[kRole]));
