@@ -1,6 +1,7 @@
 // The match day's two passes against the rules written out plainly, one draw at a time, on
 // damaged worlds: every status, form, caution, suspension, role, team, appearance and goal count
-// a save could hold, on ordinary days, the first and late days, and days of zero or below.
+// a save could hold, on ordinary days, the first and late days, and days of zero or below; the
+// week's pass both a player at a time and eight side by side.
 
 #include "season/player_passes.h"
 
@@ -119,6 +120,10 @@ TEST(PlayerPasses, TheWeekAndTheRatingsFollowThePlainRulesOnDamagedWorlds) {
     Rng r(31337);
     for (int round = 0; round < 40; ++round) {
         auto fast = damagedWorld(r, round % 2 ? 14 : 3);  // more keepers than the list holds in some
+        // The last two rounds: everyone starting (the most draws a week can take) and nobody
+        // drawing at all.
+        if (round >= 38)
+            for (Player& p : fast->players) p.squadStatus = round == 38 ? i16{Starting} : i16{Substitute};
         auto plain = std::make_unique<World>(*fast);
         const std::uint32_t seed = static_cast<std::uint32_t>(r.next()) * 65536u + static_cast<std::uint32_t>(r.next());
         Rng fastRng(seed), plainRng(seed);
