@@ -1,10 +1,13 @@
 #include "season/player_passes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "season/match_result.h"
-#include "world/draw_stream.h"
 #include "season/week_rules.h"
+#include "world/draw_stream.h"
 #include "world/int16.h"
 
 namespace sh {
@@ -33,10 +36,13 @@ bool thirdCaution(const Player& p) { return p.yellowCards == week::kThirdCaution
 
 // What the week changed of a player, written when the line-ups are known.
 void settleWeek(Player& p, const PickFacts& f) {
-    p.form = f.form;
-    p.suspension = f.suspension;
-    p.yellowCards = thirdCaution(p) ? i16{0} : p.yellowCards;
-    p.squadStatus = f.status;
+    static_assert(offsetof(Player, form) == offsetof(Player, squadStatus) + 2 &&
+                  offsetof(Player, yellowCards) == offsetof(Player, squadStatus) + 4 &&
+                  offsetof(Player, suspension) == offsetof(Player, squadStatus) + 6);
+    // The four fields lie side by side and go in one store, which also keeps the compiler from
+    // splitting the loop around this into one pass over the records per field.
+    const i16 week[4] = {f.status, f.form, thirdCaution(p) ? i16{0} : p.yellowCards, f.suspension};
+    std::memcpy(reinterpret_cast<char*>(&p) + offsetof(Player, squadStatus), week, sizeof week);
 }
 
 }  // namespace
@@ -73,8 +79,35 @@ void playersWeek(const World& world, Rng& rng, PickFacts* facts) {
 #endif
 }
 
+int settleWeekOneByOne(World& world, const PickFacts* facts, int from, int to, int day, std::uint16_t* busy) {
+    int count = 0;
+    for (int i = from; i < to; ++i) {
+        Player& p = world.players[i];
+        settleWeek(p, facts[i]);
+        const bool idle = (p.squadStatus != Starting) & (p.appearances == 0) & (p.role != Goalkeeper) & (day >= 0);
+        busy[count] = static_cast<std::uint16_t>(i);
+        count += !idle;
+    }
+    return count;
+}
+
+namespace {
+
+int settleWeekAndList(World& world, const PickFacts* facts, int from, int to, int day, std::uint16_t* busy) {
+#if defined(__SSE2__)
+    return settleWeekInLanes(world, facts, from, to, day, busy);
+#else
+    return settleWeekOneByOne(world, facts, from, to, day, busy);
+#endif
+}
+
+}  // namespace
+
 // Nothing the matches change is read here, and the matches read no appearances, so the cap and
-// the strengths come out as if taken before and after them.
+// the strengths come out as if taken before and after them. A piece of players at a time: first
+// the week and the statuses for all of them, listing those with more to do, then the listed ones
+// while their records are still in the nearest cache. A list instead of a branch, since the idle
+// and the busy alternate at random.
 void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]) {
     const int user = world.career.team;
     const i16 day = world.saved.leagueDay;
@@ -82,22 +115,25 @@ void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts,
     KeeperList& keepers = world.keepers;
     int keeperCount = 0;
     DrawStream draws(rng);
-    for (int i = 0; i < kPlayerCount; ++i) {
-        Player& p = world.players[i];
-        settleWeek(p, facts[i]);
-        draws.refill();
-        // An outfield player who has not played this season and does not start keeps the rest.
-        if (p.squadStatus != Starting && p.appearances == 0 && p.role != Goalkeeper && day >= 0) continue;
-        const bool keeper = p.role == Goalkeeper;
-        if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
-        keeperCount += keeper;
-        const bool starting = p.squadStatus == Starting;
-        if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
-        if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
-        if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
-        const i16 appearances = p.appearances;
-        if (appearances > day) p.appearances = day;
-        p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
+    constexpr int kPiece = 256;  // 14 KB of records
+    std::uint16_t busy[kPiece + 8];
+    for (int from = 0; from < kPlayerCount; from += kPiece) {
+        const int busyCount = settleWeekAndList(world, facts, from, std::min(from + kPiece, kPlayerCount), day, busy);
+        for (int k = 0; k < busyCount; ++k) {
+            const int i = busy[k];
+            Player& p = world.players[i];
+            draws.refill();
+            const bool keeper = p.role == Goalkeeper;
+            if (keeper && keeperCount < kOrderListSize) keepers.players[keeperCount] = static_cast<i16>(i);
+            keeperCount += keeper;
+            const bool starting = p.squadStatus == Starting;
+            if (starting && p.team >= 0 && p.team < kTeamTableSize) add16(strengths[p.team], skillTotal(p));
+            if (keeper && p.team != user && !starting) add16(p.prestige, -(5 + 3 * difficulty));
+            if (starting && !(keeper && p.team == user)) add16(p.appearances, 1);
+            const i16 appearances = p.appearances;
+            if (appearances > day) p.appearances = day;
+            p.rating = rating(draws, appearances > 0, keeper, p.goals, appearances, day, p.rating);
+        }
     }
     keepers.count = static_cast<i16>(std::min(keeperCount, kOrderListSize));
     keepers.fresh = keeperCount <= kOrderListSize;

@@ -1,6 +1,8 @@
 #pragma once
 // The match day's two passes over every player, before and after the line-ups.
 
+#include <cstdint>
+
 #include "world/lineup.h"
 #include "world/rng.h"
 #include "world/world.h"
@@ -24,5 +26,12 @@ void playersWeekInLanes(const World& world, Rng& rng, PickFacts* facts);
 // on the way are listed for the next keeper ranking (unless there are more than it takes, when
 // it looks for itself).
 void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts, i16 (&strengths)[kTeamTableSize]);
+// The rating pass's first step over players from..to-1 (to - from a multiple of 8 for the lanes):
+// the week's forms and suspensions, a third caution cleared and the line-ups' statuses written
+// from facts (as the week's pass and the line-ups left them), and the players who have more to do
+// listed in busy (room for to - from + 8): all but outfield players who have not played this
+// season and do not start. Returns how many. A player at a time, and eight side by side.
+int settleWeekOneByOne(World& world, const PickFacts* facts, int from, int to, int day, std::uint16_t* busy);
+int settleWeekInLanes(World& world, const PickFacts* facts, int from, int to, int day, std::uint16_t* busy);
 
 }  // namespace sh

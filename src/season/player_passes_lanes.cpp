@@ -1,7 +1,9 @@
-// The week's pass with eight players side by side. One player at a time, each waits for the one
-// before to know where his draws start; here the pass goes in three steps instead: where every
-// player's draws start if no starter's form wore, then the starters alone in order (a wear takes
-// one more draw and moves everyone after him on), then every form from the draws that fall to it.
+// The match day's passes with eight players side by side. One player at a time, each waits for
+// the one before to know where his draws start; here the week's pass goes in three steps instead:
+// where every player's draws start if no starter's form wore, then the starters alone in order (a
+// wear takes one more draw and moves everyone after him on), then every form from a table of the
+// draws that fall to it. The rating pass's first step, which writes the week and lists who has
+// more to do, is here too.
 
 #include "season/player_passes.h"
 
@@ -31,19 +33,6 @@ constexpr int kCautions = fieldIn(kWindow, offsetof(Player, yellowCards));
 constexpr int kSuspension = fieldIn(kWindow, offsetof(Player, suspension));
 static_assert(kSuspension < kWidth, "the fields the week reads lie in one window");
 
-// The lanes whose bit is set in each set of eight bits, in order, and how many there are.
-struct LaneLists {
-    std::uint8_t lane[256][kWidth];
-    std::uint8_t count[256];
-};
-constexpr LaneLists makeLaneLists() {
-    LaneLists l{};
-    for (int bits = 0; bits < 256; ++bits)
-        for (int k = 0; k < kWidth; ++k)
-            if (bits >> k & 1) l.lane[bits][l.count[bits]++] = static_cast<std::uint8_t>(k);
-    return l;
-}
-constexpr LaneLists kLaneLists = makeLaneLists();
 
 // A player takes at most two draws; the table is filled eight entries at a time.
 constexpr int kTableSize = 2 * kPlayerCount + 2 * kWidth;
@@ -84,11 +73,7 @@ void readPlayers(const World& world, Week& w) {
         const V takenBy = prefixSum(takes);
         store(w.drawAt + b, _mm_add_epi16(splat(w.draws), _mm_sub_epi16(takenBy, takes)));
         w.draws += lastLane(takenBy);
-        const unsigned startBits = bitsOf(starts);
-        const V lanesOfStarters = _mm_loadl_epi64(reinterpret_cast<const V*>(kLaneLists.lane[startBits]));
-        _mm_storeu_si128(reinterpret_cast<V*>(w.starters + w.starterCount),
-                         _mm_add_epi16(_mm_unpacklo_epi8(lanesOfStarters, _mm_setzero_si128()), splat(b)));
-        w.starterCount += kLaneLists.count[startBits];
+        w.starterCount += listLanes(bitsOf(starts), b, w.starters + w.starterCount);
         store(w.form + b, p.field[kForm]);
         store(w.role + b, knownRole(p.field[kRole]));
         store(w.suspension + b, suspensionAfter(p.field[kSuspension], p.field[kCautions]));
@@ -182,7 +167,52 @@ void writeForms(const Week& w, PickFacts* facts) {
     }
 }
 
+// The settling reads the role and the cautions from the week's window and the appearances from
+// the one after it.
+constexpr std::size_t kPlayedWindow = offsetof(Player, yellowCards);
+constexpr int kAppearances = fieldIn(kPlayedWindow, offsetof(Player, appearances));
+static_assert(kPlayedWindow + 2 * kWidth <= sizeof(Player), "the window ends inside the record");
+
 }  // namespace
+
+int settleWeekInLanes(World& world, const PickFacts* facts, int from, int to, int day, std::uint16_t* busy) {
+    static_assert(offsetof(Player, form) == offsetof(Player, squadStatus) + 2 &&
+                  offsetof(Player, yellowCards) == offsetof(Player, squadStatus) + 4 &&
+                  offsetof(Player, suspension) == offsetof(Player, squadStatus) + 6);
+    const V dayKnown = _mm_cmpgt_epi16(splat(day), splat(-1));
+    int count = 0;
+    for (int b = from; b < to; b += kWidth) {
+        const Window p(&world.players[b], kWindow);
+        const Window played(&world.players[b], kPlayedWindow);
+        // Eight facts, turned into one register per field.
+        const V* f = reinterpret_cast<const V*>(facts + b);
+        const V f01 = _mm_loadu_si128(f), f23 = _mm_loadu_si128(f + 1), f45 = _mm_loadu_si128(f + 2), f67 = _mm_loadu_si128(f + 3);
+        const V a = _mm_unpacklo_epi16(f01, f23), c = _mm_unpackhi_epi16(f01, f23);
+        const V d = _mm_unpacklo_epi16(f45, f67), e = _mm_unpackhi_epi16(f45, f67);
+        const V formRole03 = _mm_unpacklo_epi16(a, c), formRole47 = _mm_unpacklo_epi16(d, e);  // the role unread
+        const V restOf03 = _mm_unpackhi_epi16(a, c), restOf47 = _mm_unpackhi_epi16(d, e);
+        const V form = _mm_unpacklo_epi64(formRole03, formRole47);
+        const V suspension = _mm_unpacklo_epi64(restOf03, restOf47), status = _mm_unpackhi_epi64(restOf03, restOf47);
+        const V cautions = p.field[kCautions];
+        const V kept = _mm_andnot_si128(_mm_cmpeq_epi16(cautions, splat(kThirdCaution)), cautions);
+        // Status, form, cautions and suspension lie side by side: one 8-byte store a record.
+        const V statusForm[2] = {_mm_unpacklo_epi16(status, form), _mm_unpackhi_epi16(status, form)};
+        const V keptSuspension[2] = {_mm_unpacklo_epi16(kept, suspension), _mm_unpackhi_epi16(kept, suspension)};
+        for (int h = 0; h < 2; ++h) {
+            const V rows[2] = {_mm_unpacklo_epi32(statusForm[h], keptSuspension[h]), _mm_unpackhi_epi32(statusForm[h], keptSuspension[h])};
+            for (int r = 0; r < 2; ++r) {
+                Player* first = &world.players[b + 4 * h + 2 * r];
+                _mm_storel_epi64(reinterpret_cast<V*>(&first[0].squadStatus), rows[r]);
+                _mm_storel_epi64(reinterpret_cast<V*>(&first[1].squadStatus), _mm_unpackhi_epi64(rows[r], rows[r]));
+            }
+        }
+        const V outfield = _mm_andnot_si128(_mm_cmpeq_epi16(p.field[kRole], splat(Goalkeeper)), dayKnown);
+        const V neverPlayed = _mm_and_si128(_mm_cmpeq_epi16(played.field[kAppearances], _mm_setzero_si128()), outfield);
+        const V idle = _mm_andnot_si128(_mm_cmpeq_epi16(status, splat(Starting)), neverPlayed);
+        count += listLanes(~bitsOf(idle) & 0xFFu, b, busy + count);
+    }
+    return count;
+}
 
 void playersWeekInLanes(const World& world, Rng& rng, PickFacts* facts) {
     static thread_local Week w;  // 180 KB, too much for a caller's stack

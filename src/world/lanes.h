@@ -46,6 +46,29 @@ inline Places placesOf(V v) {
              static_cast<unsigned>(_mm_extract_epi16(v, 6)), static_cast<unsigned>(_mm_extract_epi16(v, 7))}};
 }
 
+// The lanes whose bit is set in each set of eight bits, in order, and how many there are: a loop
+// lists the lanes a mask picks with one store of the row.
+struct LaneLists {
+    std::uint8_t lane[256][kWidth];
+    std::uint8_t count[256];
+};
+constexpr LaneLists makeLaneLists() {
+    LaneLists l{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < kWidth; ++k)
+            if (bits >> k & 1) l.lane[bits][l.count[bits]++] = static_cast<std::uint8_t>(k);
+    return l;
+}
+inline constexpr LaneLists kLaneLists = makeLaneLists();
+
+// Writes the numbers first + k of the lanes set in `bits` to out[0..count), where out has room
+// for eight, and returns their count.
+inline int listLanes(unsigned bits, int first, std::uint16_t* out) {
+    const V lanes = _mm_loadl_epi64(reinterpret_cast<const V*>(kLaneLists.lane[bits]));
+    _mm_storeu_si128(reinterpret_cast<V*>(out), _mm_add_epi16(_mm_unpacklo_epi8(lanes, _mm_setzero_si128()), splat(first)));
+    return kLaneLists.count[bits];
+}
+
 // Eight rows of eight lanes turned into eight columns.
 inline void transpose(V (&r)[8]) {
     const V a0 = _mm_unpacklo_epi16(r[0], r[1]), a1 = _mm_unpackhi_epi16(r[0], r[1]);

@@ -151,4 +151,30 @@ TEST(PlayerPasses, TheWeekAndTheRatingsFollowThePlainRulesOnDamagedWorlds) {
     }
 }
 
+#if defined(__SSE2__)
+// The rating pass's first step, eight players side by side against one at a time: the records
+// written and the players listed, on damaged worlds with odd facts, over pieces of every size the
+// pass uses and days of zero and below.
+TEST(PlayerPasses, SettlingTheWeekInLanesWritesAndListsAsOneAtATime) {
+    Rng r(4711);
+    for (int round = 0; round < 12; ++round) {
+        auto lanes = damagedWorld(r, 3);
+        auto one = std::make_unique<World>(*lanes);
+        std::vector<PickFacts> facts(kPlayerCount);
+        for (PickFacts& f : facts)
+            f = {oddValue(r, {25, 100, 32767}), oddValue(r, {0, 1, 2, 3, 4}), oddValue(r, {0, 0, 1, -1}), oddValue(r, {0, 1, 2, 2})};
+        const int day = lanes->saved.leagueDay;
+        const int piece = round % 3 == 0 ? 8 : 256;
+        std::vector<std::uint16_t> lanesBusy(piece + 8), oneBusy(piece + 8);
+        for (int from = 0; from < kPlayerCount; from += piece) {
+            const int to = std::min(from + piece, kPlayerCount);
+            const int n = settleWeekInLanes(*lanes, facts.data(), from, to, day, lanesBusy.data());
+            ASSERT_EQ(n, settleWeekOneByOne(*one, facts.data(), from, to, day, oneBusy.data())) << "round " << round << ", from " << from;
+            for (int k = 0; k < n; ++k) ASSERT_EQ(lanesBusy[k], oneBusy[k]) << "round " << round << ", from " << from;
+        }
+        expectSameWorlds(*lanes, *one, round);
+    }
+}
+#endif
+
 }  // namespace sh
