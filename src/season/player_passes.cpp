@@ -116,7 +116,9 @@ void ratingsPass(World& world, Rng& rng, int difficulty, const PickFacts* facts,
     int keeperCount = 0;
     DrawStream draws(rng);
     constexpr int kPiece = 256;  // 14 KB of records
-    std::uint16_t busy[kPiece + 8];
+    constexpr int kLanes = 8;    // the lanes' list may write this far past its end
+    static_assert(kPiece % kLanes == 0 && kPlayerCount % kLanes == 0, "every piece is whole lanes");
+    std::uint16_t busy[kPiece + kLanes];
     for (int from = 0; from < kPlayerCount; from += kPiece) {
         const int busyCount = settleWeekAndList(world, facts, from, std::min(from + kPiece, kPlayerCount), day, busy);
         for (int k = 0; k < busyCount; ++k) {
