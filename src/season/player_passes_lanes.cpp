@@ -33,7 +33,6 @@ constexpr int kCautions = fieldIn(kWindow, offsetof(Player, yellowCards));
 constexpr int kSuspension = fieldIn(kWindow, offsetof(Player, suspension));
 static_assert(kSuspension < kWidth, "the fields the week reads lie in one window");
 
-
 // A player takes at most two draws; the table is filled eight entries at a time.
 constexpr int kTableSize = 2 * kPlayerCount + 2 * kWidth;
 
