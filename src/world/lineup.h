@@ -16,13 +16,14 @@ namespace sh {
 void chooseLineUp(World& world, Rng& rng, int team);
 
 // What the search reads of a player, packed small so that every squad's facts stay in cache
-// while a whole match day's line-ups are picked. No field is of a character type, so that
-// writing facts in a loop never makes the compiler reload what the loop keeps in registers.
+// while a whole match day's line-ups are picked (on a match day, the form and suspension the
+// week's pass worked out, before they reach the records). No field is of a character type, so
+// that writing facts in a loop never makes the compiler reload what the loop keeps in registers.
 struct PickFacts {
     i16 form;
-    i16 role;       // 0..3, or kNoRole for any other value
+    i16 role;  // 0..3, or kNoRole for any other value
     i16 suspension;
-    i16 status;     // the squadStatus the line-ups gave him
+    i16 status;  // the squadStatus the line-ups gave him
 };
 constexpr i16 kNoRole = 4;
 
