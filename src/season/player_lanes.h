@@ -30,13 +30,8 @@ struct Window {
 inline void storeFacts(PickFacts* out, V form, V role, V suspension, V status) {
     static_assert(sizeof(PickFacts) == 8 && offsetof(PickFacts, form) == 0 && offsetof(PickFacts, role) == 2 &&
                   offsetof(PickFacts, suspension) == 4 && offsetof(PickFacts, status) == 6);
-    const V formRole[2] = {_mm_unpacklo_epi16(form, role), _mm_unpackhi_epi16(form, role)};
-    const V suspensionStatus[2] = {_mm_unpacklo_epi16(suspension, status), _mm_unpackhi_epi16(suspension, status)};
-    V* to = reinterpret_cast<V*>(out);
-    for (int h = 0; h < 2; ++h) {
-        _mm_storeu_si128(to + 2 * h, _mm_unpacklo_epi32(formRole[h], suspensionStatus[h]));
-        _mm_storeu_si128(to + 2 * h + 1, _mm_unpackhi_epi32(formRole[h], suspensionStatus[h]));
-    }
+    const EightRecords records = recordsOf(form, role, suspension, status);
+    for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<V*>(out) + k, records.pair[k]);
 }
 
 }  // namespace sh::lanes

@@ -183,27 +183,17 @@ int settleWeekInLanes(World& world, const PickFacts* facts, int from, int to, in
     for (int b = from; b < to; b += kWidth) {
         const Window p(&world.players[b], kWindow);
         const Window played(&world.players[b], kPlayedWindow);
-        // Eight facts, turned into one register per field.
+        // Eight facts, one register per field (their roles unread: the record's is tested).
         const V* f = reinterpret_cast<const V*>(facts + b);
-        const V f01 = _mm_loadu_si128(f), f23 = _mm_loadu_si128(f + 1), f45 = _mm_loadu_si128(f + 2), f67 = _mm_loadu_si128(f + 3);
-        const V a = _mm_unpacklo_epi16(f01, f23), c = _mm_unpackhi_epi16(f01, f23);
-        const V d = _mm_unpacklo_epi16(f45, f67), e = _mm_unpackhi_epi16(f45, f67);
-        const V formRole03 = _mm_unpacklo_epi16(a, c), formRole47 = _mm_unpacklo_epi16(d, e);  // the role unread
-        const V restOf03 = _mm_unpackhi_epi16(a, c), restOf47 = _mm_unpackhi_epi16(d, e);
-        const V form = _mm_unpacklo_epi64(formRole03, formRole47);
-        const V suspension = _mm_unpacklo_epi64(restOf03, restOf47), status = _mm_unpackhi_epi64(restOf03, restOf47);
+        const FourFields fact = fieldsOf(_mm_loadu_si128(f), _mm_loadu_si128(f + 1), _mm_loadu_si128(f + 2), _mm_loadu_si128(f + 3));
+        const V form = fact.field[0], suspension = fact.field[2], status = fact.field[3];
         const V cautions = p.field[kCautions];
         const V kept = _mm_andnot_si128(_mm_cmpeq_epi16(cautions, splat(kThirdCaution)), cautions);
         // Status, form, cautions and suspension lie side by side: one 8-byte store a record.
-        const V statusForm[2] = {_mm_unpacklo_epi16(status, form), _mm_unpackhi_epi16(status, form)};
-        const V keptSuspension[2] = {_mm_unpacklo_epi16(kept, suspension), _mm_unpackhi_epi16(kept, suspension)};
-        for (int h = 0; h < 2; ++h) {
-            const V rows[2] = {_mm_unpacklo_epi32(statusForm[h], keptSuspension[h]), _mm_unpackhi_epi32(statusForm[h], keptSuspension[h])};
-            for (int r = 0; r < 2; ++r) {
-                Player* first = &world.players[b + 4 * h + 2 * r];
-                _mm_storel_epi64(reinterpret_cast<V*>(&first[0].squadStatus), rows[r]);
-                _mm_storel_epi64(reinterpret_cast<V*>(&first[1].squadStatus), _mm_unpackhi_epi64(rows[r], rows[r]));
-            }
+        const EightRecords week = recordsOf(status, form, kept, suspension);
+        for (int k = 0; k < 4; ++k) {
+            _mm_storel_epi64(reinterpret_cast<V*>(&world.players[b + 2 * k].squadStatus), week.pair[k]);
+            _mm_storel_epi64(reinterpret_cast<V*>(&world.players[b + 2 * k + 1].squadStatus), _mm_unpackhi_epi64(week.pair[k], week.pair[k]));
         }
         const V outfield = _mm_andnot_si128(_mm_cmpeq_epi16(p.field[kRole], splat(Goalkeeper)), dayKnown);
         const V neverPlayed = _mm_and_si128(_mm_cmpeq_epi16(played.field[kAppearances], _mm_setzero_si128()), outfield);

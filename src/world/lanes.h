@@ -69,6 +69,31 @@ inline int listLanes(unsigned bits, int first, std::uint16_t* out) {
     return kLaneLists.count[bits];
 }
 
+// Eight records of four 16-bit fields, two records to a register (r01 holds records 0 and 1),
+// turned into one register per field.
+struct FourFields {
+    V field[4];
+};
+inline FourFields fieldsOf(V r01, V r23, V r45, V r67) {
+    const V a = _mm_unpacklo_epi16(r01, r23), b = _mm_unpackhi_epi16(r01, r23);
+    const V c = _mm_unpacklo_epi16(r45, r67), d = _mm_unpackhi_epi16(r45, r67);
+    const V low03 = _mm_unpacklo_epi16(a, b), low47 = _mm_unpacklo_epi16(c, d);    // fields 0 and 1
+    const V high03 = _mm_unpackhi_epi16(a, b), high47 = _mm_unpackhi_epi16(c, d);  // fields 2 and 3
+    return {{_mm_unpacklo_epi64(low03, low47), _mm_unpackhi_epi64(low03, low47), _mm_unpacklo_epi64(high03, high47),
+             _mm_unpackhi_epi64(high03, high47)}};
+}
+
+// The other way: four fields of eight records made into the records, two to a register.
+struct EightRecords {
+    V pair[4];  // pair[k] holds records 2k and 2k + 1
+};
+inline EightRecords recordsOf(V f0, V f1, V f2, V f3) {
+    const V low01 = _mm_unpacklo_epi16(f0, f1), high01 = _mm_unpackhi_epi16(f0, f1);
+    const V low23 = _mm_unpacklo_epi16(f2, f3), high23 = _mm_unpackhi_epi16(f2, f3);
+    return {{_mm_unpacklo_epi32(low01, low23), _mm_unpackhi_epi32(low01, low23), _mm_unpacklo_epi32(high01, high23),
+             _mm_unpackhi_epi32(high01, high23)}};
+}
+
 // Eight rows of eight lanes turned into eight columns.
 inline void transpose(V (&r)[8]) {
     const V a0 = _mm_unpacklo_epi16(r[0], r[1]), a1 = _mm_unpackhi_epi16(r[0], r[1]);

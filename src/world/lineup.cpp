@@ -165,7 +165,7 @@ struct Selection {
 void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice) {
     static_assert(offsetof(Team, squad) + sizeof team.squad + 4 <= sizeof(Team), "a third row of eight stays in the team");
     static_assert(sizeof(PickFacts) == 8 && offsetof(PickFacts, form) == 0 && offsetof(PickFacts, role) == 2 &&
-                  offsetof(PickFacts, suspension) == 4);
+                  offsetof(PickFacts, suspension) == 4, "four fields of 16 bits, in this order");
     for (int pos = 0; pos < kSquadSize; ++pos) samePlayer[pos] = Positions{1} << pos;
     const char* squad = reinterpret_cast<const char*>(&team) + offsetof(Team, squad);
     for (int row = 0; row < kFormLanes / 8; ++row) {
@@ -177,13 +177,8 @@ void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice)
         const auto factsOf = [&](int lane) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(facts + k.at[lane])); };
         const __m128i f01 = _mm_unpacklo_epi64(factsOf(0), factsOf(1)), f23 = _mm_unpacklo_epi64(factsOf(2), factsOf(3));
         const __m128i f45 = _mm_unpacklo_epi64(factsOf(4), factsOf(5)), f67 = _mm_unpacklo_epi64(factsOf(6), factsOf(7));
-        // Four facts of four fields each, turned into one register per field.
-        const __m128i a = _mm_unpacklo_epi16(f01, f23), b = _mm_unpackhi_epi16(f01, f23);
-        const __m128i c = _mm_unpacklo_epi16(f45, f67), d = _mm_unpackhi_epi16(f45, f67);
-        const __m128i formRole03 = _mm_unpacklo_epi16(a, b), formRole47 = _mm_unpacklo_epi16(c, d);
-        const __m128i suspension = _mm_unpacklo_epi64(_mm_unpackhi_epi16(a, b), _mm_unpackhi_epi16(c, d));
-        const __m128i formOf = _mm_unpacklo_epi64(formRole03, formRole47);
-        const __m128i roleOf = _mm_unpackhi_epi64(formRole03, formRole47);
+        const lanes::FourFields f = lanes::fieldsOf(f01, f23, f45, f67);
+        const __m128i formOf = f.field[0], roleOf = f.field[1], suspension = f.field[2];
         const auto bits = [&](__m128i mask) { return Positions{lanes::bitsOf(_mm_and_si128(mask, valid))} << (8 * row); };
         for (int role = 0; role <= kNoRole; ++role) ofRole[role] |= bits(_mm_cmpeq_epi16(roleOf, lanes::splat(role)));
         unsuspended |= bits(_mm_cmpeq_epi16(suspension, _mm_setzero_si128()));
