@@ -1,6 +1,7 @@
 #include "world/lineup.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,13 @@ using Positions = std::uint32_t;  // bit k stands for position k of the squad li
 constexpr Positions kAllPositions = (Positions{1} << kSquadSize) - 1;
 
 bool validPlayer(int p) { return p >= 0 && p < kPlayerCount; }
+
+// Each position stands for itself alone, as in every squad that lists no player twice.
+constexpr auto kEachAlone = [] {
+    std::array<Positions, kSquadSize> alone{};
+    for (int pos = 0; pos < kSquadSize; ++pos) alone[pos] = Positions{1} << pos;
+    return alone;
+}();
 
 constexpr int kFormLanes = 24;  // the 22 forms in three rows of eight, the last two never fit
 
@@ -109,13 +117,17 @@ private:
 // the draws are those of the walk. A player listed twice is one player: picking him at one
 // position takes him at every position that lists him.
 struct Selection {
+    // Not an aggregate, so that the arrays read() fills are not cleared first for every search.
+    explicit Selection(int team) : rng(team) {}
+
     TeamDraws rng;
     Positions ofRole[kNoRole + 1] = {};  // valid players by role, the last for any other role
     Positions unsuspended = 0;
     Positions notSelected = 0;
     Positions starting = 0, bench = 0;
-    Positions samePlayer[kSquadSize] = {};
-    alignas(16) i16 form[kFormLanes] = {};
+    const Positions* samePlayer = kEachAlone.data();  // every position of the player at each
+    Positions shared[kSquadSize];                      // samePlayer for a squad listing one twice
+    alignas(16) i16 form[kFormLanes];
     int formBound = -1;
     Positions fitAbove = 0;  // positions whose form is above formBound
 
@@ -166,7 +178,6 @@ void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice)
     static_assert(offsetof(Team, squad) + sizeof team.squad + 4 <= sizeof(Team), "a third row of eight stays in the team");
     static_assert(sizeof(PickFacts) == 8 && offsetof(PickFacts, form) == 0 && offsetof(PickFacts, role) == 2 &&
                   offsetof(PickFacts, suspension) == 4, "four fields of 16 bits, in this order");
-    for (int pos = 0; pos < kSquadSize; ++pos) samePlayer[pos] = Positions{1} << pos;
     const char* squad = reinterpret_cast<const char*>(&team) + offsetof(Team, squad);
     for (int row = 0; row < kFormLanes / 8; ++row) {
         const __m128i number = _mm_loadu_si128(reinterpret_cast<const __m128i*>(squad) + row);
@@ -192,7 +203,6 @@ void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice)
     std::fill(std::begin(form), std::end(form), std::numeric_limits<i16>::min());
     for (int pos = 0; pos < kSquadSize; ++pos) {
         const Positions bit = Positions{1} << pos;
-        samePlayer[pos] = bit;
         if (!validPlayer(team.squad[pos])) continue;
         const PickFacts f = facts[team.squad[pos]];
         ofRole[f.role] |= bit;
@@ -206,11 +216,13 @@ void Selection::read(const Team& team, const PickFacts* facts, bool listedTwice)
 
 // Every position of a player listed twice knows the others.
 void Selection::findSharedPlayers(const i16* squad) {
+    std::copy(kEachAlone.begin(), kEachAlone.end(), shared);
+    samePlayer = shared;
     for (int pos = 0; pos < kSquadSize; ++pos)
         for (int other = pos + 1; other < kSquadSize; ++other)
             if (validPlayer(squad[pos]) && squad[other] == squad[pos]) {
-                samePlayer[pos] |= Positions{1} << other;
-                samePlayer[other] |= Positions{1} << pos;
+                shared[pos] |= Positions{1} << other;
+                shared[other] |= Positions{1} << pos;
             }
 }
 
@@ -280,7 +292,7 @@ struct Picks {
 };
 
 Picks pickLineUp(const Team& t, int team, const PickFacts* facts, bool listedTwice) {
-    Selection sel{TeamDraws(team)};
+    Selection sel(team);
     sel.read(t, facts, listedTwice);
     if (sel.notSelected & 1) sel.give(0, Starting);
     sel.pickStarters();
