@@ -202,7 +202,14 @@ public:
     void see(const Look& look, const Image& shown) {
         const Seen before = last_;
         last_ = look.what;
-        if (look.what == Seen::Elsewhere && before != Seen::Elsewhere) keepAs(shown, "elsewhere.png");
+        if (look.what == Seen::Elsewhere) {
+            if (before != Seen::Elsewhere) {
+                keepAs(shown, "elsewhere.png");
+                elsewhereLooks_ = 0;
+            } else if (++elsewhereLooks_ % kElsewhereEvery == 0) {
+                keepAs(shown, "elsewhere-last.png");  // where a run that never comes back is held
+            }
+        }
         if (look.what == Seen::Match) lastMatch_ = shown;
         // A click during the introduction may start the save before the introduction is seen.
         if (inShot(look.what) && !inShot(before)) {
@@ -234,6 +241,7 @@ private:
     static bool inShot(Seen what) { return what >= Seen::Intro && what <= Seen::After; }
 
     static constexpr int kFlightEvery = 3;
+    static constexpr int kElsewhereEvery = 100;  // a few seconds of looks
     static constexpr std::size_t kMaxFlight = 30;
 
     static std::string twoDigits(int n) {
@@ -254,7 +262,7 @@ private:
 
     std::string outDir_;
     Seen last_ = Seen::Match;  // so that a first look elsewhere is kept
-    int shot_ = 0, flightLooks_ = 0, resultLooks_ = 0;
+    int shot_ = 0, flightLooks_ = 0, resultLooks_ = 0, elsewhereLooks_ = 0;
     std::vector<Image> flight_;
     Image lastMatch_;
 };

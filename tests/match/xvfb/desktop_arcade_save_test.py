@@ -11,7 +11,9 @@ and the accuracy line matches the distance between ball and gloves seen when the
 The game seeds its generator from the clock, so the shots come when they come: the save is tried
 first (a goal may end the opponent's attacks), a shot that beats the gloves counts as the conceded
 one, and a match that ends without both is finished and the next one played. The window pictures
-of each shot (the match just before, introduction, flight, arrival, result) are kept as artifacts.
+of each shot (the match just before, introduction, flight, arrival, result) are kept as artifacts,
+and outside the match the first picture and the latest (every few seconds), which shows where a
+run that never gets back to a match was held.
 
 Runs in a temporary copy of the game folder with preferences for arcade saves and the tutorial
 seen. Every wait has a deadline. Exit code 77 (skipped) when Xvfb or xdotool is missing."""
@@ -200,10 +202,11 @@ def check_shot(checker, game_dir, folder, number, shot):
 
 
 def forget_earlier_shots(artifacts):
-    """The pictures of an earlier run's shots, whose number may differ, would mislead."""
+    """The pictures of an earlier run's shots, whose number may differ, and of where it was held
+    outside the match would mislead."""
     if os.path.isdir(artifacts):
         for name in os.listdir(artifacts):
-            if name.startswith("shot") and name.endswith(".png"):
+            if (name.startswith("shot") and name.endswith(".png")) or name == "elsewhere-last.png":
                 os.remove(os.path.join(artifacts, name))
 
 
@@ -229,7 +232,7 @@ def play_and_check(session, checker):
             player.act(watcher.look)
     finally:
         watcher.stop()
-        session.kept += ["watch.log", "elsewhere.png"]
+        session.kept += ["watch.log", "elsewhere.png", "elsewhere-last.png"]
         session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     print(f"{watcher.looks} looks at the window")
     if player.wanted():
