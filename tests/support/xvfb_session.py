@@ -261,7 +261,8 @@ class GameRun:
         self.game = None
         return code
 
-    def close(self):
+    def stop_game(self):
+        """Ends the game, if it runs, and leaves the server up for another start."""
         if self.game is not None:
             self.game.terminate()
             try:
@@ -270,6 +271,9 @@ class GameRun:
                 self.game.kill()
                 self.game.wait()
             self.game = None
+
+    def close(self):
+        self.stop_game()
         if self.xvfb is not None:
             stop_xvfb(self.xvfb)
             self.xvfb = None

@@ -10,7 +10,9 @@ and the accuracy line matches the distance between ball and gloves seen when the
 
 The game seeds its generator from the clock, so the shots come when they come: the save is tried
 first (a goal may end the opponent's attacks), a shot that beats the gloves counts as the conceded
-one, and a match that ends without both is finished and the next one played. The window pictures
+one, and a match that ends without both is finished and the next one played. A keeper hurt after
+a match sits the match days out for weeks and may lose his place: when the game stays outside the
+match that long, the run starts over with a new career, once. The window pictures
 of each shot (the match just before, introduction, flight, arrival, result) are kept as artifacts,
 and outside the match the first picture and the latest (every few seconds), which shows where a
 run that never gets back to a match was held.
@@ -33,6 +35,8 @@ import xvfb_session as xs  # noqa: E402
 from desktop_match_test import NEXT_MATCH, FAST_ARROW  # noqa: E402
 
 PLAY_SECONDS = 150      # for the shots, a second match included
+HELD_SECONDS = 40       # outside the match this long, the keeper is sitting match days out
+ATTEMPTS = 2
 PLACE_AT = (320, 247)   # the pointer while the gloves are placed: they centre on the shots' start area
 STEER_BOX = (130, 155, 470, 330)  # pointer positions that keep the gloves, turned, inside the goal area
 GLOVES_HALF = 20        # the gloves' top-left corner follows the pointer; the picture is 40 pixels square
@@ -210,39 +214,74 @@ def forget_earlier_shots(artifacts):
                 os.remove(os.path.join(artifacts, name))
 
 
-def play_and_check(session, checker):
-    env, folder = session.env, session.folder
-    forget_earlier_shots(session.artifacts)
-    with open(os.path.join(folder, "prefs"), "wb") as f:
+def start_career(session):
+    """A first start of the game with the test's preferences, a new career, NEXT MATCH."""
+    env = session.env
+    with open(os.path.join(session.folder, "prefs"), "wb") as f:
         f.write(prefs_bytes())
     session.launch()
     wid = xs.start_windowed(env, lambda launcher, x, y: click(env, launcher, x, y))
     xs.run(["xdotool", "windowfocus", wid], env)
     xs.new_career(env, wid, "Xavi Testa")
     click(env, wid, *NEXT_MATCH)
+    return wid
+
+
+def play(session, checker, wid):
+    """Plays until a shot of each outcome has been seen, the time is up or the game has stayed
+    outside the match for HELD_SECONDS. Returns the player and whether the game was held."""
+    env, folder = session.env, session.folder
     watcher = Watcher(checker, session.game_dir, wid, folder, env)
     player = Player(env, wid)
     deadline = time.monotonic() + PLAY_SECONDS
+    elsewhere_since = None
+    held = False
     try:
-        while player.wanted() and time.monotonic() < deadline:
+        while player.wanted() and time.monotonic() < deadline and not held:
             watcher.poll(0.02)
             for event in watcher.events:
                 player.handle(event)
             watcher.events.clear()
             player.act(watcher.look)
+            now = time.monotonic()
+            if watcher.look[0] != "elsewhere":
+                elsewhere_since = None
+            elif elsewhere_since is None:
+                elsewhere_since = now
+            held = elsewhere_since is not None and now - elsewhere_since > HELD_SECONDS
     finally:
         watcher.stop()
-        session.kept += ["watch.log", "elsewhere.png", "elsewhere-last.png"]
-        session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     print(f"{watcher.looks} looks at the window")
+    return player, held
+
+
+def forget_pictures(folder):
+    """The pictures the watcher left of a run given up."""
+    for name in os.listdir(folder):
+        if name.endswith(".png") and (name.startswith("shot") or name.startswith("elsewhere")):
+            os.remove(os.path.join(folder, name))
+
+
+def play_and_check(session, checker):
+    folder = session.folder
+    forget_earlier_shots(session.artifacts)
+    for attempt in range(1, ATTEMPTS + 1):
+        player, held = play(session, checker, start_career(session))
+        if not held or attempt == ATTEMPTS:
+            break
+        print(f"outside the match for {HELD_SECONDS} s (the keeper sits match days out): a new career")
+        session.stop_game()
+        forget_pictures(folder)
+    session.kept += ["watch.log", "elsewhere.png", "elsewhere-last.png"]
+    session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     if player.wanted():
-        raise RuntimeError(f"no shot {' and none '.join(player.wanted())} within {PLAY_SECONDS} s")
+        how = f"the game stayed outside the match for {HELD_SECONDS} s" if held else f"within {PLAY_SECONDS} s"
+        raise RuntimeError(f"no shot {' and none '.join(player.wanted())}: {how}")
     for outcome in ("saved", "conceded"):
         number, shot = next((n, s) for n, s in player.shots.items() if s["outcome"] == outcome)
         check_shot(checker, session.game_dir, folder, number, shot)
     print("desktop arcade save test passed")
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(xs.test_main("safehands-arcade-", play_and_check))
