@@ -12,10 +12,10 @@ The game seeds its generator from the clock, so the shots come when they come: t
 first (a goal may end the opponent's attacks), a shot that beats the gloves counts as the conceded
 one, and a match that ends without both is finished and the next one played. A keeper hurt after
 a match sits the match days out for weeks and may lose his place: when the game stays outside the
-match that long, the run starts over with a new career, once. The window pictures
-of each shot (the match just before, introduction, flight, arrival, result) are kept as artifacts,
-and outside the match the first picture and the latest (every few seconds), which shows where a
-run that never gets back to a match was held.
+match that long, the run starts over with a new career, once. The window pictures of each shot
+(the match just before, introduction, flight, arrival, result) are kept as artifacts, and outside
+the match the first picture and the latest (every few seconds), which shows where a run that
+never gets back to a match was held.
 
 Runs in a temporary copy of the game folder with preferences for arcade saves and the tutorial
 seen. Every wait has a deadline. Exit code 77 (skipped) when Xvfb or xdotool is missing."""
@@ -205,13 +205,13 @@ def check_shot(checker, game_dir, folder, number, shot):
         raise RuntimeError(f"shot {number}: " + "; ".join(faults))
 
 
-def forget_earlier_shots(artifacts):
-    """The pictures of an earlier run's shots, whose number may differ, and of where it was held
-    outside the match would mislead."""
-    if os.path.isdir(artifacts):
-        for name in os.listdir(artifacts):
-            if (name.startswith("shot") and name.endswith(".png")) or name == "elsewhere-last.png":
-                os.remove(os.path.join(artifacts, name))
+def forget_pictures(folder, kinds=("shot", "elsewhere")):
+    """The watcher's pictures of an earlier run (whose shots may be more) or of a run given up
+    would mislead."""
+    if folder and os.path.isdir(folder):
+        for name in os.listdir(folder):
+            if name.endswith(".png") and name.startswith(kinds):
+                os.remove(os.path.join(folder, name))
 
 
 def start_career(session):
@@ -255,25 +255,24 @@ def play(session, checker, wid):
     return player, held
 
 
-def forget_pictures(folder):
-    """The pictures the watcher left of a run given up."""
-    for name in os.listdir(folder):
-        if name.endswith(".png") and (name.startswith("shot") or name.startswith("elsewhere")):
-            os.remove(os.path.join(folder, name))
-
-
 def play_and_check(session, checker):
     folder = session.folder
-    forget_earlier_shots(session.artifacts)
-    for attempt in range(1, ATTEMPTS + 1):
-        player, held = play(session, checker, start_career(session))
-        if not held or attempt == ATTEMPTS:
-            break
-        print(f"outside the match for {HELD_SECONDS} s (the keeper sits match days out): a new career")
-        session.stop_game()
-        forget_pictures(folder)
-    session.kept += ["watch.log", "elsewhere.png", "elsewhere-last.png"]
-    session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
+    forget_pictures(session.artifacts, ("shot", "elsewhere", "held"))
+    try:
+        for attempt in range(1, ATTEMPTS + 1):
+            player, held = play(session, checker, start_career(session))
+            if not held or attempt == ATTEMPTS:
+                break
+            print(f"outside the match for {HELD_SECONDS} s (the keeper sits match days out): a new career")
+            session.stop_game()
+            held_picture = os.path.join(folder, "elsewhere-last.png")
+            if os.path.exists(held_picture):  # where the game was held, kept apart
+                os.replace(held_picture, os.path.join(folder, f"held-{attempt}.png"))
+                session.kept.append(f"held-{attempt}.png")
+            forget_pictures(folder)
+    finally:
+        session.kept += ["watch.log", "elsewhere.png", "elsewhere-last.png"]
+        session.kept += sorted(n for n in os.listdir(folder) if n.startswith("shot") and n.endswith(".png"))
     if player.wanted():
         how = f"the game stayed outside the match for {HELD_SECONDS} s" if held else f"within {PLAY_SECONDS} s"
         raise RuntimeError(f"no shot {' and none '.join(player.wanted())}: {how}")
@@ -282,6 +281,7 @@ def play_and_check(session, checker):
         check_shot(checker, session.game_dir, folder, number, shot)
     print("desktop arcade save test passed")
     return 0
+
 
 if __name__ == "__main__":
     sys.exit(xs.test_main("safehands-arcade-", play_and_check))
