@@ -125,8 +125,10 @@ struct Selection {
     Positions unsuspended = 0;
     Positions notSelected = 0;
     Positions starting = 0, bench = 0;
-    const Positions* samePlayer = kEachAlone.data();  // every position of the player at each
-    Positions shared[kSquadSize];                      // samePlayer for a squad listing one twice
+    // samePlayer[pos]: every position that lists the player at pos; `shared` holds them for a
+    // squad that lists someone twice.
+    const Positions* samePlayer = kEachAlone.data();
+    Positions shared[kSquadSize];
     alignas(16) i16 form[kFormLanes];
     int formBound = -1;
     Positions fitAbove = 0;  // positions whose form is above formBound
