@@ -1,9 +1,15 @@
 #include "support/play_fixture.h"
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "career/title_screen.h"
 #include "shell/main_loop.h"
+#include "world/save_slot.h"
 #include "world/world_data.h"
 
 namespace sh::test {
@@ -104,6 +110,21 @@ int PlayTest::soundsPlayed(const std::string& pathEnd) const {
             r.path.compare(r.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
             ++n;
     return n;
+}
+
+void PlayTest::keepSaveBefore() { folder.write("before", encodeSlot(world())); }
+
+void PlayTest::expectToolSavesTheWorld(const std::string& arguments) {
+    const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim " + arguments + " --data " + SH_GAME_DIR +
+                                " --in " + folder.file("before") + " --out " + folder.file("after");
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+
+    const std::vector<unsigned char> game = encodeSlot(world());
+    const std::vector<unsigned char> tool = folder.read("after");
+    ASSERT_EQ(tool.size(), game.size());
+    const auto differs = std::mismatch(game.begin(), game.end(), tool.begin()).first;
+    EXPECT_EQ(differs, game.end()) << "the saves differ from byte " << differs - game.begin() << ": " << command;
 }
 
 }  // namespace sh::test

@@ -59,6 +59,12 @@ protected:
     void pressKey(int kitKey);
 
     int soundsPlayed(const std::string& pathEnd) const;
+
+    // The world as it is now saved to `before` in the test's folder, for the tool to start from.
+    void keepSaveBefore();
+    // `safehands-sim ARGUMENTS` (a command and its options) run on `before` with --out `after`:
+    // the tool must exit 0 and save the bytes the game's world would save now.
+    void expectToolSavesTheWorld(const std::string& arguments);
 };
 
 }  // namespace sh::test

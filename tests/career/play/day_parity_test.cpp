@@ -1,21 +1,14 @@
 // The game and safehands-sim run the same world steps: days sat out by clicking through the
 // headless game and the same days through `safehands-sim advance` leave the same save bytes.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "shell/screen_entry.h"
 #include "support/play_fixture.h"
-#include "world/save_slot.h"
 
 namespace sh {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kNextMatch = 1;
 constexpr std::uint32_t kSeed = 4242, kClock = 987654;
@@ -35,8 +28,7 @@ TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     quickCareer();
     closeWindow();            // the tutorial of a first start
     career().condition = 10;  // unfit: every next-match click sits the day out
-    const fs::path dir = folder.path();
-    folder.write("before", encodeSlot(world()));
+    keepSaveBefore();
 
     rng.seed(kSeed);
     rng.setClock([] { return kClock; });
@@ -50,19 +42,8 @@ TEST_F(DayParity, DaysSatOutInTheGameAndInTheToolSaveTheSameBytes) {
     }
     ASSERT_LT(career().condition, 50) << "the keeper stayed unfit, so every day was sat out";
 
-    const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim advance --data " + SH_GAME_DIR + " --in " +
-                                (dir / "before").string() + " --seed " + std::to_string(kSeed) + " --clock " +
-                                std::to_string(kClock) + " --days " + std::to_string(kDays) + " --sit-out --out " +
-                                (dir / "after").string();
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-
-    const std::vector<unsigned char> game = encodeSlot(world());
-    const std::vector<unsigned char> tool = folder.read("after");
-    ASSERT_EQ(tool.size(), game.size());
-    std::size_t firstDifference = 0;
-    while (firstDifference < game.size() && game[firstDifference] == tool[firstDifference]) ++firstDifference;
-    EXPECT_EQ(firstDifference, game.size()) << "the saves differ from byte " << firstDifference;
+    expectToolSavesTheWorld("advance --seed " + std::to_string(kSeed) + " --clock " + std::to_string(kClock) +
+                            " --days " + std::to_string(kDays) + " --sit-out");
 }
 
 }  // namespace

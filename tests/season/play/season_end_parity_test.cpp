@@ -1,20 +1,13 @@
 // The game and safehands-sim run the same season end: an offer taken or a stay pressed on the
 // real screen, and the same choice through `safehands-sim season-end`, leave the same save bytes.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "season_end_fixture.h"
-#include "world/save_slot.h"
 
 namespace sh {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::uint32_t kSeed = 9191, kClock = 4455667;
 
@@ -26,8 +19,7 @@ protected:
         career().coachOpinion = 6;                 // liked, and his club top of the table:
         world().teams[career().team].points = 90;  // staying is allowed
         world().saved.leagueDay = static_cast<i16>(lastDay() + 1);
-        const fs::path dir = folder.path();
-        folder.write("before", encodeSlot(world()));
+        keepSaveBefore();
 
         rng.seed(kSeed);
         rng.setClock([] { return kClock; });
@@ -46,19 +38,8 @@ protected:
         ASSERT_EQ(shell().currentScreen, ScreenId::CareerMain);
 
         const std::string choice = stay ? "--stay" : "--accept " + std::to_string(row);
-        const std::string command = std::string(SH_GAME_DIR) + "/safehands-sim season-end --data " + SH_GAME_DIR +
-                                    " --in " + (dir / "before").string() + " --seed " + std::to_string(kSeed) +
-                                    " --clock " + std::to_string(kClock) + " " + choice + " --out " +
-                                    (dir / "after").string();
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-
-        const std::vector<unsigned char> game = encodeSlot(world());
-        const std::vector<unsigned char> tool = folder.read("after");
-        ASSERT_EQ(tool.size(), game.size());
-        std::size_t firstDifference = 0;
-        while (firstDifference < game.size() && game[firstDifference] == tool[firstDifference]) ++firstDifference;
-        EXPECT_EQ(firstDifference, game.size()) << "the saves differ from byte " << firstDifference;
+        expectToolSavesTheWorld("season-end --seed " + std::to_string(kSeed) + " --clock " + std::to_string(kClock) + " " +
+                                choice);
     }
 };
 
